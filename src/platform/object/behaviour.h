@@ -1,0 +1,70 @@
+#pragma once
+// Behaviour: a component with an enabled flag and the engine's hooks.
+//
+// Lifecycle contract (tested in behaviour_lifecycle_test.cpp):
+// - Awake once, when the object first is active in the hierarchy (at creation when it is).
+// - OnEnable each time it becomes active and enabled; OnDisable when it stops being so.
+// - Start once, before the first Update, in the frame after it was first enabled.
+// - Update, then LateUpdate every frame; FixedUpdate every fixed step.
+// - OnDestroy at the end of the frame Destroy was called in (OnDisable first if enabled).
+// - Deactivating the object stops its sequences; disabling the behaviour does not.
+#include <string_view>
+
+#include "platform/object/component.h"
+#include "platform/routine/routine.h"
+
+namespace engine {
+
+class Collider2D;
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  /// Active in the hierarchy and enabled: the state that receives frame hooks.
+  bool isActiveAndEnabled() const { return live_; }
+  bool IsToggleable() const override { return true; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+
+  /// Starts a sequence owned by this behaviour; it runs to its first wait at once.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+  /// Calls the operation registered under name for this type after delay seconds of game time.
+  void Invoke(std::string_view method, float delay);
+  void InvokeRepeating(std::string_view method, float delay, float repeatRate);
+  void CancelInvoke(std::string_view method);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view method) const;
+  bool IsInvoking() const;
+
+  /// Engine components (colliders, renderers) take no frame hooks and stay off the update list.
+  virtual bool UsesFrameHooks() const { return true; }
+
+ protected:
+  void OnActiveChanged() override;
+
+ private:
+  friend class World;
+  void Refresh();
+
+  bool enabled_ = true;
+  bool live_ = false;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+};
+
+}  // namespace engine

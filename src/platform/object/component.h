@@ -1,0 +1,42 @@
+#pragma once
+// Component: a piece of behaviour or data attached to one GameObject, which owns it.
+#include <string>
+
+#include "platform/object/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class FieldVisitor;
+
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(const std::string& tag) const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+  /// Lists the component's content fields once; serves loading, defaults, copying and dumps.
+  virtual void Fields(FieldVisitor& visitor);
+  /// Components that can be switched off (behaviours, colliders, renderers) override these.
+  virtual bool IsToggleable() const { return false; }
+
+ protected:
+  friend class GameObject;
+  friend class World;
+
+  /// Platform components react to their object entering or leaving the active hierarchy.
+  virtual void OnActiveChanged() {}
+
+ private:
+  GameObject* gameObject_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Transform: placement of a GameObject relative to its parent. World values are derived
+// from the parent chain on each read; hierarchies in this game are a few levels deep.
+#include <string_view>
+#include <vector>
+
+#include "platform/math/quaternion.h"
+#include "platform/math/vec3.h"
+#include "platform/object/component.h"
+
+namespace engine {
+
+class Transform final : public Component {
+ public:
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  Vec3 localEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(Vec3 degrees);
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion q);
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void SetPosition(Vec3 p);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion q);
+  /// World Euler degrees; an object without a parent reads back exactly what was set.
+  Vec3 eulerAngles() const;
+  void SetEulerAngles(Vec3 degrees);
+  /// Product of the scales up the chain (rotation ignored, as there is no shear here).
+  Vec3 lossyScale() const;
+
+  /// World directions of the local axes: right() is where a yaw-0 sprite faces.
+  Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
+  Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  void Translate(Vec3 delta) { SetPosition(position() + delta); }
+
+  Transform* parent() const { return parent_; }
+  /// Re-parents; with worldPositionStays the world placement is kept, else the local one.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  size_t childCount() const { return children_.size(); }
+  Transform* GetChild(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+  const std::vector<Transform*>& children() const { return children_; }
+  /// Direct child by name, or a path of names separated by '/'.
+  Transform* Find(std::string_view path) const;
+  Transform* root();
+  bool IsChildOf(const Transform* ancestor) const;
+
+ private:
+  void DetachFromParent();
+
+  Vec3 localPosition_;
+  Vec3 localEuler_;
+  Quaternion localRotation_;
+  Vec3 localScale_ = Vec3::One();
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace engine

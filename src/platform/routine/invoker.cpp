@@ -1,0 +1,59 @@
+#include "platform/routine/invoker.h"
+
+#include <algorithm>
+
+#include "platform/log/log.h"
+#include "platform/object/component.h"
+#include "platform/object/method_registry.h"
+#include "platform/time/game_clock.h"
+
+namespace engine {
+
+void Invoker::Invoke(ObjectId target, std::string_view method, float delay, float repeatRate) {
+  calls_.push_back({target, std::string(method), clock_.time() + std::max(delay, 0.0f), repeatRate, nextOrder_++});
+}
+
+void Invoker::Cancel(ObjectId target, std::string_view method) {
+  std::erase_if(calls_, [&](const Call& c) { return c.target == target && c.method == method; });
+}
+
+void Invoker::CancelAll(ObjectId target) {
+  std::erase_if(calls_, [&](const Call& c) { return c.target == target; });
+}
+
+bool Invoker::IsInvoking(ObjectId target, std::string_view method) const {
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const Call& c) { return c.target == target && c.method == method; });
+}
+
+bool Invoker::IsInvoking(ObjectId target) const {
+  return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return c.target == target; });
+}
+
+void Invoker::RunDue() {
+  float now = clock_.time();
+  std::vector<Call> due;
+  std::erase_if(calls_, [&](const Call& c) {
+    if (c.due > now) return false;
+    due.push_back(c);
+    return true;
+  });
+  std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  for (Call& call : due) {
+    auto* target = dynamic_cast<Component*>(Object::Find(call.target));
+    if (!target) continue;
+    if (call.repeat > 0.0f) {
+      // Rescheduled before the call so that the operation may cancel its own repetition.
+      calls_.push_back({call.target, call.method, call.due + call.repeat, call.repeat, nextOrder_++});
+    }
+    std::string error;
+    if (!methods_.Call(*target, call.method, {}, &error)) {
+      Log::Error("Invoke: " + target->name() + ": " + error);
+      Cancel(call.target, call.method);
+    }
+  }
+}
+
+}  // namespace engine

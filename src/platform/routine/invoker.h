@@ -1,0 +1,45 @@
+#pragma once
+// Invoker: delayed calls by operation name, in game time. Calls on a destroyed target are
+// dropped; a due call runs in the frame's sequence step, before routines resume.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object/object.h"
+
+namespace engine {
+
+class GameClock;
+class MethodRegistry;
+
+class Invoker {
+ public:
+  Invoker(const GameClock& clock, const MethodRegistry& methods) : clock_(clock), methods_(methods) {}
+
+  /// Schedules target.method after delay; repeatRate > 0 repeats it at that interval.
+  void Invoke(ObjectId target, std::string_view method, float delay, float repeatRate = 0.0f);
+  void Cancel(ObjectId target, std::string_view method);
+  void CancelAll(ObjectId target);
+  bool IsInvoking(ObjectId target, std::string_view method) const;
+  bool IsInvoking(ObjectId target) const;
+  /// Runs every call due by now, earliest first (ties in the order they were made).
+  void RunDue();
+  size_t Count() const { return calls_.size(); }
+
+ private:
+  struct Call {
+    ObjectId target;
+    std::string method;
+    float due = 0.0f;
+    float repeat = 0.0f;
+    uint64_t order = 0;
+  };
+
+  const GameClock& clock_;
+  const MethodRegistry& methods_;
+  std::vector<Call> calls_;
+  uint64_t nextOrder_ = 0;
+};
+
+}  // namespace engine

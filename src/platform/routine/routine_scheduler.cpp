@@ -1,0 +1,184 @@
+#include "platform/routine/routine_scheduler.h"
+
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+#include "platform/time/game_clock.h"
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() {
+  for (Entry& entry : entries_) {
+    if (entry.handle) entry.handle.destroy();
+  }
+}
+
+RoutineScheduler& RoutineScheduler::Current() { return Engine::Current().routines(); }
+
+RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
+  Routine::Handle handle = routine.Release();
+  if (!handle) return {};
+  uint32_t id = nextId_++;
+  index_[id] = entries_.size();
+  entries_.push_back({id, handle, owner, false, false});
+  Resume(id);
+  return {IsRunning(id) ? id : 0};
+}
+
+bool RoutineScheduler::StartChild(Routine::Handle child, Routine::Handle parent) {
+  if (!child) return false;
+  ObjectId owner;
+  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.handle == parent; });
+  if (it != entries_.end()) owner = it->owner;
+  uint32_t id = nextId_++;
+  index_[id] = entries_.size();
+  entries_.push_back({id, child, owner, false, false});
+  // A child that ends during its first run leaves the parent to go on without suspending.
+  Resume(id);
+  if (!IsRunning(id)) return false;
+  RoutineWait& wait = parent.promise().wait;
+  wait = {};
+  wait.kind = RoutineWait::Kind::Child;
+  wait.child = id;
+  return true;
+}
+
+RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint32_t id) {
+  auto it = index_.find(id);
+  return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint32_t id) const {
+  auto it = index_.find(id);
+  return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+bool RoutineScheduler::IsRunning(uint32_t id) const {
+  const Entry* entry = FindEntry(id);
+  return entry && !entry->stopped;
+}
+
+void RoutineScheduler::Anchor(RoutineWait& wait) const {
+  if (wait.anchored) return;
+  wait.anchored = true;
+  if (wait.kind == RoutineWait::Kind::GameTime) wait.until += clock_.time();
+  if (wait.kind == RoutineWait::Kind::RealTime) wait.until += clock_.unscaledTime();
+  wait.frame = clock_.frameCount();
+}
+
+void RoutineScheduler::Resume(uint32_t id) {
+  Entry* entry = FindEntry(id);
+  if (!entry || entry->stopped || entry->running) return;
+  Routine::Handle handle = entry->handle;
+  handle.promise().wait = {};
+  entry->running = true;
+  ++walking_;
+  handle.resume();
+  --walking_;
+  entry = FindEntry(id);  // the vector may have grown while it ran
+  entry->running = false;
+  if (entry->stopped || handle.done()) {
+    Finish(id);
+    return;
+  }
+  Anchor(handle.promise().wait);
+}
+
+void RoutineScheduler::Finish(uint32_t id) {
+  Entry* entry = FindEntry(id);
+  if (!entry) return;
+  StopEntry(*entry);
+  // A parent waiting on this routine goes on in the same step.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& other = entries_[i];
+    if (other.stopped || other.running || !other.handle) continue;
+    const RoutineWait& wait = other.handle.promise().wait;
+    if (wait.kind == RoutineWait::Kind::Child && wait.child == id) Resume(other.id);
+  }
+  if (walking_ == 0) Compact();
+}
+
+void RoutineScheduler::StopEntry(Entry& entry) {
+  entry.stopped = true;
+  if (entry.running) return;  // destroyed by Resume once the routine is back at a wait
+  if (entry.handle) entry.handle.destroy();
+  entry.handle = {};
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+  Entry* entry = FindEntry(handle.id);
+  if (!entry || entry->stopped) return;
+  if (entry->running) {
+    entry->stopped = true;
+    return;
+  }
+  Finish(handle.id);
+}
+
+void RoutineScheduler::StopAll(const Object* owner) {
+  if (!owner) return;
+  ObjectId id = owner->Id();
+  std::vector<uint32_t> ids;
+  for (const Entry& entry : entries_) {
+    if (entry.owner == id && !entry.stopped) ids.push_back(entry.id);
+  }
+  for (uint32_t routine : ids) Stop({routine});
+}
+
+bool RoutineScheduler::IsDue(const RoutineWait& wait) const {
+  switch (wait.kind) {
+    case RoutineWait::Kind::None: return true;
+    case RoutineWait::Kind::NextFrame: return clock_.frameCount() > wait.frame;
+    case RoutineWait::Kind::GameTime: return clock_.time() >= wait.until && clock_.frameCount() > wait.frame;
+    case RoutineWait::Kind::RealTime: return clock_.unscaledTime() >= wait.until && clock_.frameCount() > wait.frame;
+    case RoutineWait::Kind::Until: return wait.predicate && wait.predicate();
+    case RoutineWait::Kind::EndOfFrame: return false;
+    case RoutineWait::Kind::Child: return !IsRunning(wait.child);
+  }
+  return false;
+}
+
+void RoutineScheduler::ResumeFrameWaits() {
+  ++walking_;
+  size_t count = entries_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Entry& entry = entries_[i];
+    if (entry.stopped || entry.running || !entry.handle) continue;
+    if (IsDue(entry.handle.promise().wait)) Resume(entry.id);
+  }
+  --walking_;
+  Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+  ++walking_;
+  size_t count = entries_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Entry& entry = entries_[i];
+    if (entry.stopped || entry.running || !entry.handle) continue;
+    if (entry.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame) Resume(entry.id);
+  }
+  --walking_;
+  Compact();
+}
+
+void RoutineScheduler::Compact() {
+  if (walking_ > 0) return;
+  auto done = [](const Entry& e) { return e.stopped && !e.running; };
+  for (Entry& entry : entries_) {
+    if (done(entry) && entry.handle) {
+      entry.handle.destroy();
+      entry.handle = {};
+    }
+  }
+  if (std::none_of(entries_.begin(), entries_.end(), done)) return;
+  std::erase_if(entries_, done);
+  index_.clear();
+  for (size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].id] = i;
+}
+
+size_t RoutineScheduler::Count() const {
+  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "platform/time/time.h"
+
+#include "platform/engine/engine.h"
+
+namespace engine {
+
+float Time::deltaTime() { return Engine::Current().clock().deltaTime(); }
+float Time::time() { return Engine::Current().clock().time(); }
+float Time::unscaledTime() { return Engine::Current().clock().unscaledTime(); }
+float Time::unscaledDeltaTime() { return Engine::Current().clock().unscaledDeltaTime(); }
+float Time::timeScale() { return Engine::Current().clock().timeScale(); }
+void Time::SetTimeScale(float scale) { Engine::Current().clock().SetTimeScale(scale); }
+float Time::fixedDeltaTime() { return Engine::Current().clock().fixedDeltaTime(); }
+int Time::frameCount() { return Engine::Current().clock().frameCount(); }
+int Time::targetFrameRate() { return Engine::Current().clock().targetFrameRate(); }
+void Time::SetTargetFrameRate(int fps) { Engine::Current().clock().SetTargetFrameRate(fps); }
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/object/behaviour.h"
+#include "platform/object/game_object.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Behaviour {
+ public:
+  std::string label = "r";
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* hook) { journal->push_back(label + "." + hook); }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  LifecycleTest() { journal = &log; }
+  ~LifecycleTest() override { journal = nullptr; }
+  void Frame() { engine.Step(1.0f / 60.0f); }
+
+  std::vector<std::string> log;
+  Engine engine;
+};
+
+TEST_F(LifecycleTest, HooksRunInTheWrittenOrder) {
+  GameObject* object = GameObject::Create("a");
+  object->AddComponent<Recorder>();
+  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));  // before AddComponent returns
+  Frame();
+  Frame();
+  Destroy(object);
+  EXPECT_EQ(log.back(), "r.LateUpdate");  // destruction waits for the end of the frame
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update",
+                                           "r.LateUpdate", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+  EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndDeactivationDisablesChildren) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child");
+  child->transform()->SetParent(parent->transform());
+  parent->SetActive(false);
+  auto* recorder = child->AddComponent<Recorder>();
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(recorder->isActiveAndEnabled());
+  parent->SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  parent->SetActive(false);
+  EXPECT_EQ(log.back(), "r.OnDisable");
+  Frame();
+  EXPECT_EQ(log.size(), 3u);  // no Start or Update while inactive
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourAwakesButIsNotEnabledOrUpdated) {
+  GameObject* object = GameObject::Create("a");
+  object->SetActive(false);
+  auto* recorder = object->AddComponent<Recorder>();
+  recorder->SetEnabled(false);
+  object->SetActive(true);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake"}));
+  recorder->SetEnabled(true);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, HandlesReadAsNoneOnceTheTargetIsDestroyed) {
+  GameObject* object = GameObject::Create("a");
+  Ref<Recorder> handle = object->AddComponent<Recorder>();
+  Ref<GameObject> objectHandle = object;
+  EXPECT_TRUE(handle);
+  Destroy(object);
+  Frame();
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(objectHandle);
+  GameObject* next = GameObject::Create("b");  // may reuse the slot; the old handle must not see it
+  EXPECT_FALSE(objectHandle);
+  EXPECT_NE(objectHandle.Get(), next);
+}
+
+TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartNextFrameBeforeTheirFirstUpdate) {
+  class Spawner : public Behaviour {
+   public:
+    void Update() override {
+      if (spawned) return;
+      spawned = true;
+      GameObject::Create("late")->AddComponent<Recorder>()->label = "late";
+    }
+    bool spawned = false;
+  };
+  GameObject::Create("s")->AddComponent<Spawner>();
+  Frame();
+  // The label is set after AddComponent returns, so creation hooks still carry the default.
+  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, TransformReparentingKeepsOrDropsTheWorldPlacement) {
+  GameObject* parent = GameObject::Create("p");
+  parent->transform()->SetPosition({10, 0, 0});
+  parent->transform()->SetEulerAngles({0, 180, 0});
+  GameObject* child = GameObject::Create("c");
+  child->transform()->SetPosition({12, 1, 0});
+  child->transform()->SetParent(parent->transform(), true);
+  EXPECT_NEAR(child->transform()->position().x, 12.0f, 1e-4f);
+  EXPECT_NEAR(child->transform()->localPosition().x, -2.0f, 1e-4f);  // parent faces left
+  EXPECT_NEAR(child->transform()->eulerAngles().y, 0.0f, 1e-3f);
+  GameObject* other = GameObject::Create("o");
+  other->transform()->SetLocalPosition({1, 0, 0});
+  other->transform()->SetParent(parent->transform(), false);
+  EXPECT_NEAR(other->transform()->position().x, 9.0f, 1e-4f);
+  EXPECT_NEAR(other->transform()->right().x, -1.0f, 1e-4f);
+  EXPECT_EQ(parent->transform()->Find("o"), other->transform());
+}
+
+TEST_F(LifecycleTest, FindSkipsInactiveObjectsUnlessAsked) {
+  GameObject* a = GameObject::Create("a");
+  a->AddComponent<Recorder>();
+  GameObject* b = GameObject::Create("b");
+  b->AddComponent<Recorder>()->label = "b";
+  b->SetActive(false);
+  EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
+  EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 2u);
+  EXPECT_EQ(GameObject::Find("b"), nullptr);
+  EXPECT_EQ(b->GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_NE(b->GetComponentInChildren<Recorder>(true), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
