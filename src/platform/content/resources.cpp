@@ -1,0 +1,77 @@
+#include "platform/content/resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/log/log.h"
+
+namespace engine {
+namespace {
+
+// Resource paths are names inside the content folder, never a way out of it.
+bool IsSafeRelativePath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+  if (path.find('\0') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (part == "..") return false;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+Resources::Resources(std::string contentDir) : contentDir_(std::move(contentDir)) {
+  RegisterLoader<Template>([](Resources& r, const std::string& path) -> std::shared_ptr<Template> {
+    std::string file = "resources/" + path + ".json";
+    if (!r.ReadText(file)) return nullptr;
+    std::optional<nlohmann::json> json = r.ReadJson(file);
+    if (!json) return nullptr;
+    auto result = std::make_shared<Template>();
+    result->path = path;
+    result->file = file;
+    result->root = std::move(*json);
+    return result;
+  });
+}
+
+std::optional<std::string> Resources::ReadText(const std::string& relativePath) const {
+  if (!IsSafeRelativePath(relativePath)) return std::nullopt;
+  std::ifstream in(contentDir_ + "/" + relativePath, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::optional<nlohmann::json> Resources::ReadJson(const std::string& relativePath) const {
+  std::optional<std::string> text = ReadText(relativePath);
+  if (!text) {
+    Log::Error("content: " + relativePath + ": file not found");
+    return std::nullopt;
+  }
+  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded()) {
+    Log::Error("content: " + relativePath + ": not valid JSON");
+    return std::nullopt;
+  }
+  return json;
+}
+
+std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const std::string& path) {
+  auto key = std::make_pair(type, path);
+  auto cached = cache_.find(key);
+  if (cached != cache_.end()) return cached->second;
+  auto loader = loaders_.find(type);
+  if (loader == loaders_.end()) return nullptr;
+  std::shared_ptr<const void> asset = loader->second(*this, path);
+  // Misses are cached too: a missing asset is asked for every frame by some callers.
+  cache_[key] = asset;
+  return asset;
+}
+
+}  // namespace engine
