@@ -93,10 +93,12 @@ uint32_t Content::GetMask(std::initializer_list<std::string> names) const {
   return mask;
 }
 
-GameObject* Content::Instantiate(const Template& source, Vec3 position, Quaternion rotation, Transform* parent) {
+GameObject* Content::Instantiate(const Template& source, Vec3 position, Quaternion rotation, Transform* parent,
+                                 bool active) {
   ObjectBuilder builder(*this, source.file, engine_.world().activeScene());
   GameObject* root = builder.Add(source.root, "$", parent);
   if (!root) return nullptr;
+  if (!active) root->SetActive(false);
   root->transform()->SetLocalPosition(position);
   root->transform()->SetLocalRotation(rotation);
   builder.Finish();

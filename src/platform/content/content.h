@@ -42,8 +42,10 @@ class Content final : public EngineService {
   /// Mask of the named layers; unknown names add nothing.
   uint32_t GetMask(std::initializer_list<std::string> names) const;
 
-  /// A live copy of a template, placed in the world (or under parent, in its space).
-  GameObject* Instantiate(const Template& source, Vec3 position, Quaternion rotation, Transform* parent = nullptr);
+  /// A live copy of a template, placed in the world (or under parent, in its space);
+  /// with active false its root starts switched off and no hooks run yet.
+  GameObject* Instantiate(const Template& source, Vec3 position, Quaternion rotation, Transform* parent = nullptr,
+                          bool active = true);
   /// A live copy of an object tree; references inside it point at the copy.
   GameObject* Instantiate(const GameObject& original, Vec3 position, Quaternion rotation, Transform* parent = nullptr);
   /// The tree written as content JSON; references inside are "#id", outside "&index:gen".
