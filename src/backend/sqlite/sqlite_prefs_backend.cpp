@@ -49,7 +49,13 @@ Check FromCode(sqlite3* db, int code) {
   return {bad, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code), code};
 }
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string&&.
+std::string Quote(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text);
+  quoted += '"';
+  return quoted;
+}
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
   const unsigned char* text = sqlite3_column_text(statement, column);
@@ -328,9 +334,10 @@ void SqlitePrefsBackend::Finish(sqlite3_stmt* statement) {
 
 // key is nullopt for operations on the whole store.
 void SqlitePrefsBackend::Fail(const char* action, std::optional<std::string_view> key) {
-  std::string subject = key ? " " + Quote(*key) : std::string();
-  Log::Error("prefs: could not " + std::string(action) + subject + " in " + Quote(path_) + ": " +
-             sqlite3_errmsg(db_));
+  std::string line = std::string("prefs: could not ") + action;
+  if (key) line.append(" ").append(Quote(*key));
+  line.append(" in ").append(Quote(path_)).append(": ").append(sqlite3_errmsg(db_));
+  Log::Error(line);
 }
 
 bool SqlitePrefsBackend::Run(sqlite3_stmt* statement, bool bound, const char* action,

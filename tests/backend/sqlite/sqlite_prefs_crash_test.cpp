@@ -108,8 +108,9 @@ TEST(SqlitePrefsCrashTest, EveryAcknowledgedWriteSurvivesSigkillMidStorm) {
     EXPECT_TRUE(store.movedTo.empty());
     EXPECT_EQ(log.Lines().size(), 0u) << log.Lines()[0].text;
     for (int seq = 0; seq <= storm.lastAck; ++seq) {
-      std::string key = "k" + std::to_string(seq);
-      PrefsValue expected = seq % 2 == 0 ? PrefsValue{seq} : PrefsValue{"v" + std::to_string(seq)};
+      std::string number = std::to_string(seq);
+      std::string key = std::string("k").append(number);
+      PrefsValue expected = seq % 2 == 0 ? PrefsValue{seq} : PrefsValue{std::string("v").append(number)};
       ASSERT_EQ(store.backend->Read(key), expected) << key << " of " << storm.lastAck;
     }
     std::optional<PrefsValue> progress = store.backend->Read("progress");
