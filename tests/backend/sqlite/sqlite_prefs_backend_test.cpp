@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ TEST(SqlitePrefsBackendTest, MemoryPathLeavesNoFileBehind) {
 struct BadFile {
   const char* name = "";
   std::function<void(const std::string& path)> make;
+
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const BadFile& param, std::ostream* out) { *out << param.name; }
 };
 
 const BadFile kBadFiles[] = {

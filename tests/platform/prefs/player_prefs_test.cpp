@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ using test_support::ScratchDir;
 struct BackendKind {
   const char* name = "";
   std::function<std::unique_ptr<PrefsBackend>(const ScratchDir&)> make;
+
+  // Names the case in test listings instead of dumping its bytes.
+  friend void PrintTo(const BackendKind& param, std::ostream* out) { *out << param.name; }
 };
 
 const BackendKind kBackends[] = {
