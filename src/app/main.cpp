@@ -1,6 +1,20 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("evac: nothing to run yet");
-  return 0;
+#include "app/automation/app_options.h"
+#include "app/headless/headless_app.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  evacapp::ParsedOptions parsed = evacapp::ParseAppOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "evac: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::fputs(evacapp::AppUsage(), stdout);
+    return 0;
+  }
+  return evacapp::RunHeadless(parsed.options);
 }

@@ -57,8 +57,7 @@ std::shared_ptr<AsyncOperation> SceneSwitcher::LoadAsync(int index) {
 bool SceneSwitcher::LoadNow(const std::string& name) {
   if (!Known(name)) return false;
   pending_.reset();
-  Switch(name);
-  return true;
+  return Switch(name);
 }
 
 void SceneSwitcher::EndOfFrame() {
@@ -79,7 +78,7 @@ void SceneSwitcher::EndOfFrame() {
   }
 }
 
-void SceneSwitcher::Switch(const std::string& name) {
+bool SceneSwitcher::Switch(const std::string& name) {
   for (GameObject* root : world_.Roots()) {
     if (!root->survivesSceneChange()) world_.DestroyImmediate(root);
   }
@@ -88,7 +87,9 @@ void SceneSwitcher::Switch(const std::string& name) {
   world_.SetActiveScene(activeHandle_);
   if (builder_ && !builder_(name, activeHandle_)) {
     Log::Error("scene: '" + name + "' could not be built");
+    return false;
   }
+  return true;
 }
 
 }  // namespace engine

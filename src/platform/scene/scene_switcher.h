@@ -34,7 +34,8 @@ class SceneSwitcher {
   bool Load(int index);
   std::shared_ptr<AsyncOperation> LoadAsync(const std::string& name);
   std::shared_ptr<AsyncOperation> LoadAsync(int index);
-  /// Switches at once; used for the first scene.
+  /// Switches at once; used for the first scene. False when the scene is unknown or its
+  /// file could not be built.
   bool LoadNow(const std::string& name);
 
   /// End of frame: advances an asynchronous load and performs a due switch.
@@ -53,7 +54,7 @@ class SceneSwitcher {
 
   const std::string* NameAt(int index) const;
   bool Known(const std::string& name) const;
-  void Switch(const std::string& name);
+  bool Switch(const std::string& name);
 
   World& world_;
   Builder builder_;

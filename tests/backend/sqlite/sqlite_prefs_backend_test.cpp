@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/sqlite/scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "platform/log/log.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/sqlite/scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "backend/sqlite/sqlite_prefs_backend.h"
 #include "platform/log/log.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/sqlite/scratch_dir.h"
+#include "support/scratch_dir.h"
 #include "backend/sqlite/sqlite_prefs_backend.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_prefs_backend.h"

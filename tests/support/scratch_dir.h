@@ -11,7 +11,7 @@ namespace engine::test_support {
 class ScratchDir {
  public:
   ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "evac-prefs-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "evac-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~ScratchDir() {

@@ -1,0 +1,93 @@
+#include "app/automation/app_options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace evacapp {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+using ValueSetter = std::function<std::string(AppOptions&, const std::string&)>;
+
+std::string SetText(std::string AppOptions::*field, AppOptions& options, const std::string& value) {
+  if (value.empty()) return "needs a non-empty value";
+  options.*field = value;
+  return {};
+}
+
+const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
+  static const std::map<std::string, ValueSetter, std::less<>> table = {
+      {"--scene", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::scene, o, v); }},
+      {"--prefs", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::prefsPath, o, v); }},
+      {"--content", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::contentDir, o, v); }},
+      {"--input", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::inputScript, o, v); }},
+      {"--dump-state", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::dumpState, o, v); }},
+      {"--screenshot", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::screenshot, o, v); }},
+      {"--level",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         int level = 0;
+         if (!ParseNumber(v, level) || level < 1) return "expects a level number from 1";
+         o.level = level;
+         return {};
+       }},
+      {"--frames",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (!ParseNumber(v, o.frames) || o.frames < 1) return "expects a frame count from 1";
+         return {};
+       }},
+      {"--seed",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (!ParseNumber(v, o.seed)) return "expects a whole number from 0";
+         return {};
+       }},
+  };
+  return table;
+}
+
+}  // namespace
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg == "--headless") {
+      parsed.options.headless = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      parsed.options.help = true;
+      continue;
+    }
+    auto option = ValueOptions().find(arg);
+    if (option == ValueOptions().end()) {
+      parsed.error = "unknown option " + std::string(arg) + " (see --help)";
+      return parsed;
+    }
+    if (i + 1 >= args.size()) {
+      parsed.error = "option " + std::string(arg) + " needs a value";
+      return parsed;
+    }
+    std::string problem = option->second(parsed.options, args[++i]);
+    if (!problem.empty()) {
+      parsed.error = "option " + std::string(arg) + " " + problem + ", got \"" + args[i] + "\"";
+      return parsed;
+    }
+  }
+  return parsed;
+}
+
+const char* AppUsage() {
+  return "usage: evac [--headless] [--scene NAME] [--level N] [--frames N] [--seed S]\n"
+         "            [--prefs PATH|:memory:] [--content DIR] [--input FILE.jsonl]\n"
+         "            [--dump-state FILE.json] [--screenshot FILE.png]\n";
+}
+
+}  // namespace evacapp

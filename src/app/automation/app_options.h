@@ -1,0 +1,36 @@
+#pragma once
+// AppOptions: the command line every app shares. Parsing never exits the process; a bad
+// option comes back as one error line for the caller to print.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace evacapp {
+
+struct AppOptions {
+  bool headless = false;
+  bool help = false;
+  std::string scene;               ///< empty: the build list's first scene
+  std::optional<int> level;        ///< level to play, set before the first scene loads
+  int frames = 300;                ///< frames to run before exiting (headless, screenshot)
+  std::uint64_t seed = 0;
+  std::string prefsPath;           ///< empty: the default store; ":memory:" keeps nothing
+  std::string contentDir;          ///< empty: the content folder of this build
+  std::string inputScript;         ///< JSON Lines of scripted input
+  std::string dumpState;           ///< state dump written after the last frame
+  std::string screenshot;          ///< PNG of the last frame (desktop app)
+};
+
+struct ParsedOptions {
+  AppOptions options;
+  std::string error;  ///< empty when the command line was good
+};
+
+/// Parses the arguments after the program name.
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+
+/// The usage text printed by --help.
+const char* AppUsage();
+
+}  // namespace evacapp

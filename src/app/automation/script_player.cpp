@@ -1,0 +1,139 @@
+#include "app/automation/script_player.h"
+
+#include <filesystem>
+#include <typeindex>
+
+#include "app/automation/state_dump.h"
+#include "app/session/game_session.h"
+#include "platform/content/content.h"
+#include "platform/input/input_system.h"
+#include "platform/log/log.h"
+#include "platform/object/game_object.h"
+
+namespace evacapp {
+namespace {
+
+std::string AtLine(const ScriptEvent& event, const std::string& reason) {
+  return "input line " + std::to_string(event.line) + ": " + reason;
+}
+
+std::string TypeOf(const ScriptEvent& event) { return event.name.substr(0, event.name.rfind('.')); }
+std::string OperationOf(const ScriptEvent& event) { return event.name.substr(event.name.rfind('.') + 1); }
+
+}  // namespace
+
+bool ScriptPlayer::Check(std::string& error) const {
+  engine::InputSystem& input = session_.input();
+  engine::Engine& engine = session_.engine();
+  for (const ScriptEvent& event : script_.events()) {
+    std::string problem;
+    if (event.kind == ScriptEvent::Kind::Axis && !input.HasAxis(event.name)) {
+      problem = "unknown axis \"" + event.name + "\"";
+    } else if (event.kind == ScriptEvent::Kind::Button && !input.HasButton(event.name)) {
+      problem = "unknown button \"" + event.name + "\"";
+    } else if (event.kind == ScriptEvent::Kind::Call) {
+      const auto* type = session_.content().registry().Find(TypeOf(event));
+      if (!type) problem = "unknown component type \"" + TypeOf(event) + "\"";
+      else if (!engine.methods().Find(type->type, OperationOf(event))) problem = "unknown handler \"" + event.name + "\"";
+    }
+    if (!problem.empty()) {
+      error = AtLine(event, problem);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ScriptPlayer::BeforeFrame(int frame, std::string& error) {
+  for (const ScriptEvent& event : script_.EventsAt(frame)) {
+    if (!Apply(event, error)) return false;
+  }
+  return true;
+}
+
+bool ScriptPlayer::Apply(const ScriptEvent& event, std::string& error) {
+  engine::InputSystem& input = session_.input();
+  switch (event.kind) {
+    case ScriptEvent::Kind::Axis:
+      input.SetVirtualAxis(event.name, event.value);
+      return true;
+    case ScriptEvent::Kind::Button:
+      input.SetVirtualButton(event.name, event.down);
+      return true;
+    case ScriptEvent::Kind::Key:
+      input.SetKey(event.key, event.down);
+      return true;
+    case ScriptEvent::Kind::Tap:
+      input.PointerDown(event.point);
+      input.PointerUp(event.point);
+      return true;
+    case ScriptEvent::Kind::Call:
+      return Call(event, error);
+    case ScriptEvent::Kind::Dump:
+      return true;
+  }
+  return true;
+}
+
+// The first component of the type on an active object in scene order, else on an inactive
+// one, or the one on the named object: the way a button bound in content would find it.
+bool ScriptPlayer::Call(const ScriptEvent& event, std::string& error) {
+  std::type_index type = session_.content().registry().Find(TypeOf(event))->type;
+  engine::Component* target = nullptr;
+  engine::Component* inactive = nullptr;
+  auto consider = [&](engine::GameObject& object) {
+    for (const auto& component : object.components()) {
+      if (std::type_index(typeid(*component)) != type || component->IsDestroying()) continue;
+      if (object.activeInHierarchy()) {
+        if (!target) target = component.get();
+      } else if (!inactive) {
+        inactive = component.get();
+      }
+    }
+  };
+  if (!event.object.empty()) {
+    engine::GameObject* object = FindObject(event.object);
+    if (!object) {
+      error = AtLine(event, "no object named \"" + event.object + "\"");
+      return false;
+    }
+    consider(*object);
+  } else {
+    for (const auto& object : session_.engine().world().objects()) {
+      if (object->isLive() && !object->IsDestroying()) consider(*object);
+    }
+  }
+  if (!target) target = inactive;
+  if (!target) {
+    std::string where = event.object.empty() ? "in the scene" : "on \"" + event.object + "\"";
+    error = AtLine(event, "no " + TypeOf(event) + " " + where);
+    return false;
+  }
+  std::string problem;
+  if (!session_.engine().methods().Call(*target, OperationOf(event), event.arg, &problem)) {
+    error = AtLine(event, problem);
+    return false;
+  }
+  return true;
+}
+
+engine::GameObject* ScriptPlayer::FindObject(const std::string& name) const {
+  for (const auto& object : session_.engine().world().objects()) {
+    if (object->isLive() && !object->IsDestroying() && object->name() == name) return object.get();
+  }
+  return nullptr;
+}
+
+bool ScriptPlayer::AfterFrame(int frame, std::string& error) {
+  for (const ScriptEvent& event : script_.EventsAt(frame)) {
+    if (event.kind != ScriptEvent::Kind::Dump) continue;
+    std::string path = (std::filesystem::path(script_.folder()) / event.name).string();
+    if (!WriteStateDump(session_, log_.Lines(), path, error)) {
+      error = AtLine(event, error);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace evacapp

@@ -1,0 +1,11 @@
+#pragma once
+// The headless app: no window and no sound card, a fixed 1/60 s step, deterministic from
+// its seed and input script. Tests, bots and benchmarks drive the game through it.
+#include "app/automation/app_options.h"
+
+namespace evacapp {
+
+/// Runs the options' frames; returns the process exit code (0 when every frame ran).
+int RunHeadless(const AppOptions& options);
+
+}  // namespace evacapp

@@ -1,0 +1,46 @@
+#include "app/session/game_session.h"
+
+#include "core/game_setup.h"
+#include "platform/content/content.h"
+#include "platform/input/input_system.h"
+#include "platform/pool/object_pool.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/prefs_backend.h"
+
+namespace evacapp {
+
+GameSession::GameSession(const SessionSettings& settings, std::unique_ptr<engine::PrefsBackend> prefs)
+    : prefs_(std::move(prefs)) {
+  engine::PlayerPrefs::Install(prefs_.get());
+  engine_.random().Seed(settings.seed);
+  input_ = engine_.AddService(std::make_unique<engine::InputSystem>());
+  std::string dir = settings.contentDir.empty() ? DefaultContentDir() : settings.contentDir;
+  content_ = engine_.AddService(std::make_unique<engine::Content>(engine_, dir));
+  engine_.AddService(std::make_unique<engine::ObjectPool>());
+  evacgame::RegisterGameComponents(content_->registry());
+  evacgame::ApplyLaunchOptions({settings.level});
+}
+
+GameSession::~GameSession() {
+  // The scene's objects may still write preferences as they go.
+  engine_.world().Clear();
+  engine::PlayerPrefs::Install(nullptr);
+}
+
+bool GameSession::Start(const std::string& scene, std::string& error) {
+  if (!content_->LoadProject()) {
+    error = "the content in " + content_->resources().contentDir() + " has no usable scene list";
+    return false;
+  }
+  const auto& buildList = engine_.scenes().buildList();
+  std::string first = scene.empty() ? buildList.front() : scene;
+  if (!engine_.scenes().LoadNow(first)) {
+    error = "scene \"" + first + "\" could not be loaded";
+    return false;
+  }
+  return true;
+}
+
+std::string GameSession::DefaultContentDir() { return EVAC_CONTENT_DIR; }
+
+}  // namespace evacapp

@@ -1,0 +1,14 @@
+#include "core/game_setup.h"
+
+namespace evacgame {
+namespace {
+std::optional<int> launchLevel;
+}  // namespace
+
+void RegisterGameComponents(engine::ComponentRegistry& /*registry*/) {}
+
+void ApplyLaunchOptions(const LaunchOptions& options) { launchLevel = options.level; }
+
+std::optional<int> LaunchLevel() { return launchLevel; }
+
+}  // namespace evacgame

@@ -1,0 +1,47 @@
+#include "app/automation/app_options.h"
+
+#include <gtest/gtest.h>
+
+namespace evacapp {
+namespace {
+
+TEST(AppOptions, ReadsEveryOptionOfTheAutomationInterface) {
+  ParsedOptions parsed = ParseAppOptions({"--headless", "--scene", "Playing", "--level", "3", "--frames", "90",
+                                          "--seed", "18446744073709551615", "--prefs", ":memory:", "--content",
+                                          "mod", "--input", "in.jsonl", "--dump-state", "out.json"});
+  ASSERT_EQ(parsed.error, "");
+  const AppOptions& o = parsed.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.scene, "Playing");
+  EXPECT_EQ(o.level, 3);
+  EXPECT_EQ(o.frames, 90);
+  EXPECT_EQ(o.seed, 18446744073709551615ull);
+  EXPECT_EQ(o.prefsPath, ":memory:");
+  EXPECT_EQ(o.contentDir, "mod");
+  EXPECT_EQ(o.inputScript, "in.jsonl");
+  EXPECT_EQ(o.dumpState, "out.json");
+}
+
+TEST(AppOptions, RejectsBadCommandLinesWithOneReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--fly"}, "unknown option --fly"},
+      {{"--frames"}, "option --frames needs a value"},
+      {{"--frames", "0"}, "option --frames expects a frame count from 1, got \"0\""},
+      {{"--frames", "12x"}, "option --frames expects a frame count from 1"},
+      {{"--level", "-2"}, "option --level expects a level number from 1"},
+      {{"--seed", "-1"}, "option --seed expects a whole number from 0"},
+      {{"--seed", "99999999999999999999"}, "option --seed expects a whole number from 0"},
+      {{"--scene", ""}, "option --scene needs a non-empty value"},
+  };
+  for (const Case& c : cases) {
+    ParsedOptions parsed = ParseAppOptions(c.args);
+    EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.args[0] << ": " << parsed.error;
+  }
+}
+
+}  // namespace
+}  // namespace evacapp
