@@ -173,7 +173,7 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 
 std::span<const ScriptEvent> InputScript::EventsAt(int frame) const {
   auto [first, last] = std::equal_range(events_.begin(), events_.end(), frame, ByFrame{});
-  return {first, last};
+  return {events_.data() + (first - events_.begin()), static_cast<size_t>(last - first)};
 }
 
 }  // namespace evacapp

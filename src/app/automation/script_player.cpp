@@ -82,12 +82,13 @@ bool ScriptPlayer::Call(const ScriptEvent& event, std::string& error) {
   engine::Component* target = nullptr;
   engine::Component* inactive = nullptr;
   auto consider = [&](engine::GameObject& object) {
-    for (const auto& component : object.components()) {
-      if (std::type_index(typeid(*component)) != type || component->IsDestroying()) continue;
+    for (const auto& owned : object.components()) {
+      const engine::Component& component = *owned;
+      if (std::type_index(typeid(component)) != type || component.IsDestroying()) continue;
       if (object.activeInHierarchy()) {
-        if (!target) target = component.get();
+        if (!target) target = owned.get();
       } else if (!inactive) {
-        inactive = component.get();
+        inactive = owned.get();
       }
     }
   };

@@ -172,7 +172,8 @@ void ObjectBuilder::AddComponents(GameObject& object, const json& list, const st
     if (overrides) {
       // An entry on a template instance changes the template's component of that type.
       for (const auto& existing : object.components()) {
-        if (std::type_index(typeid(*existing)) == registered->type) component = existing.get();
+        const Component& candidate = *existing;
+        if (std::type_index(typeid(candidate)) == registered->type) component = existing.get();
       }
     }
     if (!component) component = object.AttachComponent(registered->make());
