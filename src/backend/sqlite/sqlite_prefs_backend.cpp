@@ -117,11 +117,11 @@ Check CheckSchema(sqlite3* db, bool& empty) {
   std::int64_t appId = 0;
   std::int64_t version = 0;
   std::string table;
-  for (int rc : {QueryInt(db, "SELECT count(*) FROM sqlite_schema", objects),
-                 QueryInt(db, "PRAGMA application_id", appId),
-                 QueryInt(db, "PRAGMA user_version", version),
-                 QueryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
-                           table)}) {
+  for (int rc :
+       {QueryInt(db, "SELECT count(*) FROM sqlite_schema", objects),
+        QueryInt(db, "PRAGMA application_id", appId), QueryInt(db, "PRAGMA user_version", version),
+        QueryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
+                  table)}) {
     if (rc != SQLITE_OK) return FromCode(db, rc);
   }
   empty = objects == 0 && appId == 0 && version == 0;
@@ -246,7 +246,7 @@ SqlitePrefsBackend::SqlitePrefsBackend(sqlite3* db, std::string path)
     : db_(db), path_(std::move(path)) {}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() {
-  for (sqlite3_stmt* statement : {read_, writeInt_, writeString_, delete_, deleteAll_, entries_}) {
+  for (sqlite3_stmt* statement : {writeInt_, writeString_, delete_, deleteAll_}) {
     sqlite3_finalize(statement);
   }
   sqlite3_close_v2(db_);
@@ -269,7 +269,9 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Connect(const std::strin
   // The handle is owned from here on, even when opening failed.
   std::unique_ptr<SqlitePrefsBackend> backend(new SqlitePrefsBackend(db, path));
   check = rc == SQLITE_OK ? Configure(db, inMemory, checked) : FromCode(db, rc);
-  if (check.Ok() && !backend->Prepare()) check = {false, sqlite3_errmsg(db)};
+  if (check.Ok() && !(backend->Prepare() && backend->Load())) {
+    check = FromCode(db, sqlite3_errcode(db));
+  }
   badContent = check.badContent;
   reason = check.reason;
   return check.Ok() ? std::move(backend) : nullptr;
@@ -277,13 +279,12 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Connect(const std::strin
 
 bool SqlitePrefsBackend::Prepare() {
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
-      {&read_, "SELECT int_value, text_value FROM prefs WHERE key = ?1"},
-      {&writeInt_, "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)"},
+      {&writeInt_,
+       "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)"},
       {&writeString_,
        "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM prefs"},
-      {&entries_, "SELECT key, int_value, text_value FROM prefs ORDER BY key"},
   };
   for (const auto& [statement, sql] : statements) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
@@ -294,16 +295,36 @@ bool SqlitePrefsBackend::Prepare() {
   return true;
 }
 
+// Every read is then served from memory: a read on the file costs a WAL read transaction
+// (several lock calls), far too slow for per-frame lookups, and the game is the store's only
+// writer.
+bool SqlitePrefsBackend::Load() {
+  sqlite3_stmt* rows = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, int_value, text_value FROM prefs", -1, &rows, nullptr) !=
+      SQLITE_OK) {
+    return false;
+  }
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+    values_.Write(ColumnText(rows, 0), ColumnValue(rows, 1));
+  }
+  sqlite3_finalize(rows);
+  return rc == SQLITE_DONE;
+}
+
 SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::string& path) {
   bool persistent = path != kMemoryPath;
   std::string reason = path.empty() ? "empty path" : persistent ? EnsureDirectory(path) : "";
   bool badContent = false;
   if (reason.empty()) {
-    if (auto backend = Connect(path, badContent, reason)) return {std::move(backend), persistent, {}};
+    if (auto backend = Connect(path, badContent, reason)) {
+      return {std::move(backend), persistent, {}};
+    }
   }
   std::string where = "prefs: " + Quote(path) + " ";
   if (!badContent || !IsRegularFile(path)) {
-    Log::Error(where + "cannot be opened (" + reason + "); progress will not be saved this session");
+    Log::Error(where + "cannot be opened (" + reason +
+               "); progress will not be saved this session");
     return MemoryFallback();
   }
   std::string dest = AsideName(path);
@@ -349,43 +370,29 @@ bool SqlitePrefsBackend::Run(sqlite3_stmt* statement, bool bound, const char* ac
 }
 
 std::optional<PrefsValue> SqlitePrefsBackend::Read(std::string_view key) {
-  std::optional<PrefsValue> value;
-  int rc = BindText(read_, 1, key) ? sqlite3_step(read_) : SQLITE_MISUSE;
-  if (rc == SQLITE_ROW) {
-    value = ColumnValue(read_, 0);
-  } else if (rc != SQLITE_DONE) {
-    Fail("read", key);
-  }
-  Finish(read_);
-  return value;
+  return values_.Read(key);
 }
 
+// The copy in memory changes only once the file has, so the two never disagree.
 bool SqlitePrefsBackend::WriteInt(std::string_view key, std::int32_t value) {
   bool bound = BindText(writeInt_, 1, key) && sqlite3_bind_int(writeInt_, 2, value) == SQLITE_OK;
-  return Run(writeInt_, bound, "store", key);
+  return Run(writeInt_, bound, "store", key) && values_.WriteInt(key, value);
 }
 
 bool SqlitePrefsBackend::WriteString(std::string_view key, std::string_view value) {
   bool bound = BindText(writeString_, 1, key) && BindText(writeString_, 2, value);
-  return Run(writeString_, bound, "store", key);
+  return Run(writeString_, bound, "store", key) && values_.WriteString(key, value);
 }
 
 bool SqlitePrefsBackend::Delete(std::string_view key) {
-  return Run(delete_, BindText(delete_, 1, key), "delete", key);
+  return Run(delete_, BindText(delete_, 1, key), "delete", key) && values_.Delete(key);
 }
 
-bool SqlitePrefsBackend::DeleteAll() { return Run(deleteAll_, true, "delete every key", std::nullopt); }
-
-std::vector<PrefsEntry> SqlitePrefsBackend::Entries() {
-  std::vector<PrefsEntry> entries;
-  int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(entries_)) == SQLITE_ROW) {
-    entries.push_back({ColumnText(entries_, 0), ColumnValue(entries_, 1)});
-  }
-  if (rc != SQLITE_DONE) Fail("list the keys", std::nullopt);
-  Finish(entries_);
-  return entries;
+bool SqlitePrefsBackend::DeleteAll() {
+  return Run(deleteAll_, true, "delete every key", std::nullopt) && values_.DeleteAll();
 }
+
+std::vector<PrefsEntry> SqlitePrefsBackend::Entries() { return values_.Entries(); }
 
 std::string DefaultPrefsPath() {
   constexpr const char* kRelative = "evac-point/prefs.sqlite";

@@ -1,9 +1,12 @@
 #pragma once
 // Preferences in a SQLite file (desktop and headless). WAL journal; every write is its own
 // committed transaction, so a write that has returned survives the process being killed.
+// The store is read once on open and reads are served from that copy, so a change another
+// process makes to the file is not seen until the next open.
 #include <memory>
 #include <string>
 
+#include "platform/prefs/memory_prefs_backend.h"
 #include "platform/prefs/prefs_backend.h"
 
 struct sqlite3;
@@ -15,8 +18,9 @@ class SqlitePrefsBackend final : public PrefsBackend {
  public:
   struct OpenResult {
     std::unique_ptr<PrefsBackend> backend;  ///< never null
-    bool persistent = false;  ///< whether writes reach the file (false for ":memory:" and fallbacks)
-    std::string movedTo;      ///< where an unusable file was moved aside; empty when none was
+    /// Whether writes reach the file (false for ":memory:" and fallbacks).
+    bool persistent = false;
+    std::string movedTo;  ///< where an unusable file was moved aside; empty when none was
   };
 
   /// Opens or creates the store at path, creating its directory; ":memory:" opens a store
@@ -42,19 +46,19 @@ class SqlitePrefsBackend final : public PrefsBackend {
   static std::unique_ptr<SqlitePrefsBackend> Connect(const std::string& path, bool& badContent,
                                                      std::string& reason);
   bool Prepare();
+  bool Load();
   bool Run(sqlite3_stmt* statement, bool bound, const char* action,
            std::optional<std::string_view> key);
   void Fail(const char* action, std::optional<std::string_view> key);
   static void Finish(sqlite3_stmt* statement);
 
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* read_ = nullptr;
   sqlite3_stmt* writeInt_ = nullptr;
   sqlite3_stmt* writeString_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
-  sqlite3_stmt* entries_ = nullptr;
   std::string path_;
+  MemoryPrefsBackend values_;
 };
 
 /// Where the desktop keeps preferences: $XDG_DATA_HOME/evac-point/prefs.sqlite, else

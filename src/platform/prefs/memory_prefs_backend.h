@@ -16,10 +16,10 @@ class MemoryPrefsBackend final : public PrefsBackend {
   bool Delete(std::string_view key) override;
   bool DeleteAll() override;
   std::vector<PrefsEntry> Entries() override;
-
- private:
+  /// Stores a value of either type under key, replacing what was there.
   bool Write(std::string_view key, PrefsValue value);
 
+ private:
   std::map<std::string, PrefsValue, std::less<>> values_;
 };
 

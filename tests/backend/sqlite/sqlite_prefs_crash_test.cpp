@@ -22,13 +22,14 @@ namespace engine {
 namespace {
 
 struct StormResult {
-  int lastAck = -1;    // highest acknowledged seq, -1 for none
-  bool killed = false; // died of our SIGKILL, not of its own accord
-  bool inOrder = true; // acknowledgements arrived as first, first+1, ...
+  int lastAck = -1;     // highest acknowledged seq, -1 for none
+  bool killed = false;  // died of our SIGKILL, not of its own accord
+  bool inOrder = true;  // acknowledgements arrived as first, first+1, ...
 };
 
 pid_t SpawnStorm(const std::string& path, int first, int stdoutFd) {
-  std::vector<std::string> args = {EVAC_TEST_HELPER_PATH, "prefs-storm", path, std::to_string(first)};
+  std::vector<std::string> args = {EVAC_TEST_HELPER_PATH, "prefs-storm", path,
+                                   std::to_string(first)};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -110,7 +111,8 @@ TEST(SqlitePrefsCrashTest, EveryAcknowledgedWriteSurvivesSigkillMidStorm) {
     for (int seq = 0; seq <= storm.lastAck; ++seq) {
       std::string number = std::to_string(seq);
       std::string key = std::string("k").append(number);
-      PrefsValue expected = seq % 2 == 0 ? PrefsValue{seq} : PrefsValue{std::string("v").append(number)};
+      PrefsValue expected =
+          seq % 2 == 0 ? PrefsValue{seq} : PrefsValue{std::string("v").append(number)};
       ASSERT_EQ(store.backend->Read(key), expected) << key << " of " << storm.lastAck;
     }
     std::optional<PrefsValue> progress = store.backend->Read("progress");

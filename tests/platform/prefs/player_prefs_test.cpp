@@ -31,7 +31,8 @@ const BackendKind kBackends[] = {
     {"Memory", [](const ScratchDir&) { return std::make_unique<MemoryPrefsBackend>(); }},
     {"SqliteFile",
      [](const ScratchDir& dir) { return SqlitePrefsBackend::Open(dir / "prefs.sqlite").backend; }},
-    {"SqliteInMemory", [](const ScratchDir&) { return SqlitePrefsBackend::Open(":memory:").backend; }},
+    {"SqliteInMemory",
+     [](const ScratchDir&) { return SqlitePrefsBackend::Open(":memory:").backend; }},
 };
 
 // The same semantics must hold whichever backend the app installs.
