@@ -2,6 +2,11 @@
 function(evac_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                          -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference)
+  # GCC 12 reports -Wrestrict inside libstdc++'s own string code at -O2 and above when a
+  # literal is joined to a std::string (its bug 105329); the warning says nothing of ours.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(EVAC_WEB)
     target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine)
   endif()

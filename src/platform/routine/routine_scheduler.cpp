@@ -76,6 +76,7 @@ void RoutineScheduler::Resume(uint32_t id) {
   handle.resume();
   --walking_;
   entry = FindEntry(id);  // the vector may have grown while it ran
+  if (!entry) return;     // a running entry is never compacted; this only calms the compiler
   entry->running = false;
   if (entry->stopped || handle.done()) {
     Finish(id);

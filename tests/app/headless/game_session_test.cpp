@@ -89,15 +89,16 @@ TEST_F(SessionTest, CallsReachTheFirstActiveComponentOrTheNamedObject) {
                  "{\"frame\": 2, \"call\": \"Probe.Hit\", \"object\": \"Spare\", \"arg\": 1}\n",
                  2),
             "");
-  auto probeOf = [&](const char* name) -> Probe* {
+  auto hitsOf = [&](const char* name) {
     for (const auto& object : session->engine().world().objects()) {
-      if (object->name() == name) return object->GetComponent<Probe>();
+      Probe* probe = object->GetComponent<Probe>();
+      if (object->name() == name && probe) return probe->hits;
     }
-    return nullptr;
+    return -1;
   };
-  EXPECT_EQ(probeOf("Runner")->hits, 2);
-  EXPECT_EQ(probeOf("Named")->hits, 5);
-  EXPECT_EQ(probeOf("Spare")->hits, 1);
+  EXPECT_EQ(hitsOf("Runner"), 2);
+  EXPECT_EQ(hitsOf("Named"), 5);
+  EXPECT_EQ(hitsOf("Spare"), 1);
 }
 
 TEST_F(SessionTest, UnknownNamesAreErrorsOfTheirLine) {
