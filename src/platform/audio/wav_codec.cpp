@@ -116,12 +116,12 @@ Parsed<WavFormat> ReadFormat(Bytes fmt) {
     if (fmt.size() < 40) return {{}, "extensible 'fmt ' chunk of " + std::to_string(fmt.size()) + " bytes"};
     f.tag = ReadU16(fmt, 24);
   }
-  const bool pcm16 = f.tag == kFormatPcm && f.bitsPerSample == 16;
+  const bool pcm = f.tag == kFormatPcm && (f.bitsPerSample == 8 || f.bitsPerSample == 16);
   const bool float32 = f.tag == kFormatFloat && f.bitsPerSample == 32;
-  if (!pcm16 && !float32) {
+  if (!pcm && !float32) {
     return {{}, "unsupported sample format (format " + std::to_string(f.tag) + ", " +
                     std::to_string(f.bitsPerSample) +
-                    " bits); only 16-bit PCM and 32-bit float are read"};
+                    " bits); only 8- and 16-bit PCM and 32-bit float are read"};
   }
   if (f.channels != 1 && f.channels != 2) {
     return {{}, std::to_string(f.channels) + " channels; only mono and stereo are read"};
@@ -142,7 +142,10 @@ std::vector<float> DecodeSamples(const WavFormat& f, Bytes data) {
   std::vector<float> samples(data.size() / bytesPerSample);
   for (size_t i = 0; i < samples.size(); ++i) {
     const size_t at = i * bytesPerSample;
-    if (f.tag == kFormatPcm) {
+    if (f.tag == kFormatPcm && bytesPerSample == 1) {
+      // 8-bit PCM is the one unsigned format: silence is 128.
+      samples[i] = static_cast<float>(static_cast<int>(data[at]) - 128) / 128.0f;
+    } else if (f.tag == kFormatPcm) {
       samples[i] = static_cast<float>(static_cast<std::int16_t>(ReadU16(data, at))) / 32768.0f;
     } else {
       const std::uint32_t bits = ReadU32(data, at);
@@ -194,14 +197,14 @@ std::uint16_t Quantize16(float s) {
 
 }  // namespace
 
-std::shared_ptr<const AudioClip> WavCodec::Decode(std::string name, Bytes bytes) {
+std::shared_ptr<AudioClip> WavCodec::Decode(std::string name, Bytes bytes) {
   const Parsed<DecodedWav> wav = ParseWav(bytes);
   if (!wav.error.empty()) {
     Log::Error("Audio: cannot load '" + name + "': " + wav.error);
     return nullptr;
   }
   const WavFormat& f = wav.value.format;
-  return std::make_shared<const AudioClip>(std::move(name), DecodeSamples(f, wav.value.data),
+  return std::make_shared<AudioClip>(std::move(name), DecodeSamples(f, wav.value.data),
                                            static_cast<int>(f.sampleRate), f.channels);
 }
 

@@ -74,6 +74,36 @@ Bytes FloatData(const std::vector<float>& samples) {
   return Chunk("data", body);
 }
 
+TEST(WavCodecTest, DecodesEightAndSixteenBitPcmInMonoAndStereo) {
+  // The same four full-scale values in each width: silence, top, bottom, half.
+  const Bytes eightBit{0x80, 0xFF, 0x00, 0xC0};
+  Bytes sixteenBit;
+  for (std::uint32_t v : {0x0000u, 0x7FFFu, 0x8000u, 0x4000u}) PutLe(sixteenBit, v, 2);
+  struct Case {
+    std::uint32_t bits;
+    std::uint32_t channels;
+    const Bytes& data;
+    float top;
+  };
+  const Case cases[] = {
+      {8, 1, eightBit, 127.0f / 128.0f},
+      {8, 2, eightBit, 127.0f / 128.0f},
+      {16, 1, sixteenBit, 32767.0f / 32768.0f},
+      {16, 2, sixteenBit, 32767.0f / 32768.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bits) + " bits, " + std::to_string(c.channels) + " channels");
+    const auto clip = WavCodec::Decode("Sounds/pcm", Riff({FmtChunk({1, c.channels, 11025, c.bits}), Chunk("data", c.data)}));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->channels(), static_cast<int>(c.channels));
+    EXPECT_EQ(clip->sampleRate(), 11025);
+    EXPECT_EQ(clip->frames(), 4u / c.channels);
+    EXPECT_DOUBLE_EQ(clip->length(), (4.0 / c.channels) / 11025.0);
+    EXPECT_EQ(std::vector<float>(clip->samples().begin(), clip->samples().end()),
+              (std::vector<float>{0.0f, c.top, -1.0f, 0.5f}));
+  }
+}
+
 TEST(WavCodecTest, SixteenBitRoundTripKeepsFormatLengthAndSamples) {
   struct Case {
     int rate;
@@ -145,7 +175,7 @@ TEST(WavCodecTest, MalformedFilesGiveOneErrorLineAndNoClip) {
       {"no data", Riff({FmtChunk({})}), "no 'data' chunk"},
       {"two fmt", Riff({FmtChunk({}), FmtChunk({}), Chunk("data", {})}), "more than one"},
       {"short fmt", Riff({Chunk("fmt ", Bytes(12)), Chunk("data", {})}), "'fmt ' chunk of 12"},
-      {"8-bit", Riff({FmtChunk({1, 1, 8000, 8}), Chunk("data", {})}), "unsupported"},
+      {"8-bit float", Riff({FmtChunk({3, 1, 8000, 8}), Chunk("data", {})}), "unsupported"},
       {"24-bit", Riff({FmtChunk({1, 1, 8000, 24}), Chunk("data", {})}), "unsupported"},
       {"adpcm", Riff({FmtChunk({2, 1, 8000, 16}), Chunk("data", {})}), "unsupported"},
       {"short extensible", Riff({FmtChunk({0xFFFE, 1, 8000, 16}), Chunk("data", {})}), "extensible"},
