@@ -1,7 +1,8 @@
 #pragma once
 // RecordingAudioBackend: a backend and observer for tests. It lists every playback start
 // (which clip, on which source, when, how loud) and, when asked, keeps the mixed samples.
-// Install it with mixer.SetObserver(&recorder) and pass it to mixer.Render.
+// In an engine: pass it to the AudioService as its backend and set it as the service's
+// observer. On a bare mixer: mixer.SetObserver(&recorder) and mixer.Render(dt, recorder).
 #include <cstddef>
 #include <string_view>
 #include <vector>
