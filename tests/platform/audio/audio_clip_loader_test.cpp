@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio/temp_content.h"
+#include "platform/audio/content_files.h"
 #include "platform/audio/wav_codec.h"
 #include "platform/content/resources.h"
 #include "platform/log/log.h"
@@ -11,10 +11,11 @@ namespace engine {
 namespace {
 
 TEST(AudioClipLoaderTest, ClipsLoadByResourcePathAndBadOnesGiveOneLineOnce) {
-  test::TempContent content;
-  content.Write("resources/Sfx/Beep.wav", WavCodec::Encode16(AudioClip("beep", std::vector<float>(441, 0.5f), 44100, 1)));
-  content.Write("resources/Sfx/Broken.wav", std::string("RIFF\x04"));
-  Resources resources(content.dir());
+  test_support::ScratchDir dir;
+  test::WriteContentFile(dir, "resources/Sfx/Beep.wav",
+                         WavCodec::Encode16(AudioClip("beep", std::vector<float>(441, 0.5f), 44100, 1)));
+  test::WriteContentFile(dir, "resources/Sfx/Broken.wav", std::string("RIFF\x04"));
+  Resources resources(dir / "");
   RegisterAudioClipLoader(resources);
 
   struct Case {

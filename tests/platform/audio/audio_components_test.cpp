@@ -6,7 +6,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_test_engine.h"
-#include "platform/audio/temp_content.h"
+#include "platform/audio/content_files.h"
 #include "platform/audio/test_clips.h"
 #include "platform/audio/wav_codec.h"
 #include "platform/content/content.h"
@@ -19,15 +19,15 @@ namespace {
 using nlohmann::json;
 
 TEST(AudioComponentsTest, ContentBuildsAPlayingSourceWithItsClipByPathAndCallsItByName) {
-  test::TempContent files;
-  files.Write("resources/Sfx/Alarm.wav",
-              WavCodec::Encode16(*test::ConstantClip("alarm", 0.5f, 1000, test::AudioTestEngine::kRate)));
-  files.Write("resources/Siren.json", R"({"name": "Siren", "components": [{"type": "AudioListener"},
+  test_support::ScratchDir dir;
+  test::WriteContentFile(dir, "resources/Sfx/Alarm.wav",
+                         WavCodec::Encode16(*test::ConstantClip("alarm", 0.5f, 1000, test::AudioTestEngine::kRate)));
+  test::WriteContentFile(dir, "resources/Siren.json", R"({"name": "Siren", "components": [{"type": "AudioListener"},
       {"type": "AudioSource", "fields": {"clip": "Sfx/Alarm", "loop": true, "volume": 0.5}}]})");
-  files.Write("resources/Broken.json", R"({"name": "Broken", "components": [
+  test::WriteContentFile(dir, "resources/Broken.json", R"({"name": "Broken", "components": [
       {"type": "AudioSource", "fields": {"clip": "Sfx/Missing"}}]})");
   test::AudioTestEngine t;
-  Content* content = t.engine.AddService(std::make_unique<Content>(t.engine, files.dir()));
+  Content* content = t.engine.AddService(std::make_unique<Content>(t.engine, dir / ""));
   RegisterAudioComponents(content->registry());
   RegisterAudioClipLoader(content->resources());
   Log::SetEchoToStderr(false);
