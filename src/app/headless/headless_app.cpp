@@ -29,7 +29,7 @@ int RunHeadless(const AppOptions& options) {
   if (!options.inputScript.empty()) script = InputScript::Load(options.inputScript, error);
   if (!script) return Fail(error);
 
-  GameSession session({options.contentDir, options.seed, options.level}, OpenPrefs(options.prefsPath));
+  GameSession session({options.contentDir, options.seed, options.level}, {OpenPrefs(options.prefsPath), nullptr});
   if (!session.Start(options.scene, error)) return Fail(error);
   ScriptPlayer player(*script, session, log);
   if (!player.Check(error)) return Fail(options.inputScript + ": " + error);

@@ -1,6 +1,10 @@
 #include "app/session/game_session.h"
 
 #include "core/game_setup.h"
+#include "platform/audio/audio_clip_loader.h"
+#include "platform/audio/audio_components.h"
+#include "platform/audio/audio_service.h"
+#include "platform/audio/null_audio_backend.h"
 #include "platform/content/content.h"
 #include "platform/input/input_system.h"
 #include "platform/pool/object_pool.h"
@@ -9,14 +13,17 @@
 
 namespace evacapp {
 
-GameSession::GameSession(const SessionSettings& settings, std::unique_ptr<engine::PrefsBackend> prefs)
-    : prefs_(std::move(prefs)) {
+GameSession::GameSession(const SessionSettings& settings, SessionBackends backends)
+    : prefs_(std::move(backends.prefs)) {
   engine::PlayerPrefs::Install(prefs_.get());
   engine_.random().Seed(settings.seed);
   input_ = engine_.AddService(std::make_unique<engine::InputSystem>());
   std::string dir = settings.contentDir.empty() ? DefaultContentDir() : settings.contentDir;
   content_ = engine_.AddService(std::make_unique<engine::Content>(engine_, dir));
   engine_.AddService(std::make_unique<engine::ObjectPool>());
+  if (!backends.audio) backends.audio = std::make_unique<engine::NullAudioBackend>();
+  engine_.AddService(std::make_unique<engine::AudioService>(engine_, std::move(backends.audio)));
+  RegisterPlatformContent();
   evacgame::RegisterGameComponents(content_->registry());
   evacgame::ApplyLaunchOptions({settings.level});
 }
@@ -25,6 +32,11 @@ GameSession::~GameSession() {
   // The scene's objects may still write preferences as they go.
   engine_.world().Clear();
   engine::PlayerPrefs::Install(nullptr);
+}
+
+void GameSession::RegisterPlatformContent() {
+  engine::RegisterAudioComponents(content_->registry());
+  engine::RegisterAudioClipLoader(content_->resources());
 }
 
 bool GameSession::Start(const std::string& scene, std::string& error) {

@@ -7,12 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/audio_backend.h"
 #include "platform/engine/engine.h"
+#include "platform/prefs/prefs_backend.h"
 
 namespace engine {
 class Content;
 class InputSystem;
-class PrefsBackend;
 }  // namespace engine
 
 namespace evacapp {
@@ -23,10 +24,15 @@ struct SessionSettings {
   std::optional<int> level;  ///< level to play, set before the first scene loads
 };
 
+/// What the app brings from the machine.
+struct SessionBackends {
+  std::unique_ptr<engine::PrefsBackend> prefs;  ///< installed as PlayerPrefs' store for the session
+  std::unique_ptr<engine::AudioBackend> audio;  ///< null: the mix is dropped (headless)
+};
+
 class GameSession {
  public:
-  /// Installs prefs as the store PlayerPrefs uses for the session's life.
-  GameSession(const SessionSettings& settings, std::unique_ptr<engine::PrefsBackend> prefs);
+  GameSession(const SessionSettings& settings, SessionBackends backends);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -43,6 +49,9 @@ class GameSession {
   static std::string DefaultContentDir();
 
  private:
+  /// Component types and asset loaders of the engine's own services.
+  void RegisterPlatformContent();
+
   engine::Engine engine_;
   std::unique_ptr<engine::PrefsBackend> prefs_;
   engine::InputSystem* input_ = nullptr;
