@@ -1,0 +1,48 @@
+#include "app/automation/scripted_run.h"
+
+#include <cstdio>
+
+#include "app/automation/state_dump.h"
+
+namespace evacapp {
+
+bool ScriptedRun::Start(SessionBackends backends, std::string& error) {
+  script_ = InputScript{};
+  if (!options_.inputScript.empty()) script_ = InputScript::Load(options_.inputScript, error);
+  if (!script_) return false;
+  session_ = std::make_unique<GameSession>(SessionSettings{options_.contentDir, options_.seed, options_.level},
+                                           std::move(backends));
+  if (!session_->Start(options_.scene, error)) return false;
+  player_ = std::make_unique<ScriptPlayer>(*script_, *session_, log_);
+  if (!player_->Check(error)) {
+    error = options_.inputScript + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+bool ScriptedRun::Frame(float delta, std::string& error) {
+  ++frame_;
+  bool ok = player_->BeforeFrame(frame_, error);
+  if (ok) session_->engine().Step(delta);
+  ok = ok && player_->AfterFrame(frame_, error);
+  if (!ok) error = options_.inputScript + ": " + error;
+  return ok;
+}
+
+bool ScriptedRun::RunFrames(std::string& error) {
+  while (frame_ < options_.frames) {
+    if (!Frame(kFixedStep, error)) return false;
+  }
+  return true;
+}
+
+bool ScriptedRun::Finish(std::string& error) {
+  if (!options_.dumpState.empty() && !WriteStateDump(*session_, log_.Lines(), options_.dumpState, error)) return false;
+  std::printf("evac: ran %d frames of scene \"%s\" (seed %llu): %zu warnings, %zu errors\n", frame_,
+              session_->engine().scenes().activeSceneName().c_str(), static_cast<unsigned long long>(options_.seed),
+              log_.Count(engine::LogLevel::Warning), log_.Count(engine::LogLevel::Error));
+  return true;
+}
+
+}  // namespace evacapp

@@ -1,0 +1,46 @@
+#pragma once
+// ScriptedRun: a game session driven by the automation interface — its options, its input
+// script, its state dumps and its log. The headless app runs it at a fixed step; the
+// desktop app steps it by real time or renders its last frame to a screenshot.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/automation/app_options.h"
+#include "app/automation/input_script.h"
+#include "app/automation/script_player.h"
+#include "app/session/game_session.h"
+#include "platform/log/log.h"
+
+namespace evacapp {
+
+class ScriptedRun {
+ public:
+  static constexpr float kFixedStep = 1.0f / 60.0f;
+
+  explicit ScriptedRun(AppOptions options) : options_(std::move(options)) {}
+
+  /// Reads the script, starts the session on the first scene and checks the script's
+  /// names; false with one line in error.
+  bool Start(SessionBackends backends, std::string& error);
+  /// One frame of delta seconds, with the script's events before and its dumps after.
+  bool Frame(float delta, std::string& error);
+  /// Every frame the options ask for, at the fixed step.
+  bool RunFrames(std::string& error);
+  /// Writes the final dump if asked and prints the run's one-line summary.
+  bool Finish(std::string& error);
+
+  GameSession& session() { return *session_; }
+  int framesRun() const { return frame_; }
+  const AppOptions& options() const { return options_; }
+
+ private:
+  AppOptions options_;
+  engine::LogCapture log_;
+  std::optional<InputScript> script_;
+  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<ScriptPlayer> player_;
+  int frame_ = 0;
+};
+
+}  // namespace evacapp
