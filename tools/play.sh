@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Starts the game from a build folder. Until there is a window to open, it runs the
-# start scene headless and reports what happened.
+# Starts the game from a build folder: in a window when there is a display, otherwise it
+# renders the start scene offscreen and tells where the picture is.
 set -euo pipefail
 build=$1
+app="$build/src/app/evac"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$app"
+fi
 out=$(mktemp -d)
-"$build/src/app/evac" --headless --frames 180 --prefs "$out/prefs.sqlite" --dump-state "$out/state.json"
-echo "ran the start scene headless for 180 frames; state written to $out/state.json"
+echo "no display: rendering the start scene offscreen instead of opening a window"
+"$app" --screenshot "$out/evac-point.png" --frames 120 --prefs "$out/prefs.sqlite"

@@ -4,6 +4,9 @@
 
 #include "app/automation/app_options.h"
 #include "app/headless/headless_app.h"
+#ifdef EVAC_DESKTOP
+#include "app/desktop/desktop_app.h"
+#endif
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,5 +19,8 @@ int main(int argc, char** argv) {
     std::fputs(evacapp::AppUsage(), stdout);
     return 0;
   }
+#ifdef EVAC_DESKTOP
+  if (!parsed.options.headless) return evacapp::RunDesktop(parsed.options);
+#endif
   return evacapp::RunHeadless(parsed.options);
 }

@@ -40,7 +40,9 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
        }},
       {"--frames",
        [](AppOptions& o, const std::string& v) -> std::string {
-         if (!ParseNumber(v, o.frames) || o.frames < 1) return "expects a frame count from 1";
+         int frames = 0;
+         if (!ParseNumber(v, frames) || frames < 1) return "expects a frame count from 1";
+         o.frames = frames;
          return {};
        }},
       {"--seed",

@@ -13,7 +13,8 @@ struct AppOptions {
   bool help = false;
   std::string scene;               ///< empty: the build list's first scene
   std::optional<int> level;        ///< level to play, set before the first scene loads
-  int frames = 300;                ///< frames to run before exiting (headless, screenshot)
+  static constexpr int kDefaultFrames = 300;
+  std::optional<int> frames;       ///< frames to run before exiting; headless runs kDefaultFrames
   std::uint64_t seed = 0;
   std::string prefsPath;           ///< empty: the default store; ":memory:" keeps nothing
   std::string contentDir;          ///< empty: the content folder of this build

@@ -31,7 +31,7 @@ bool ScriptedRun::Frame(float delta, std::string& error) {
 }
 
 bool ScriptedRun::RunFrames(std::string& error) {
-  while (frame_ < options_.frames) {
+  while (frame_ < options_.frames.value_or(AppOptions::kDefaultFrames)) {
     if (!Frame(kFixedStep, error)) return false;
   }
   return true;

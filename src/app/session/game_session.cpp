@@ -53,6 +53,11 @@ bool GameSession::Start(const std::string& scene, std::string& error) {
   return true;
 }
 
+void GameSession::SetScreenSize(int width, int height) {
+  drawList_.screenWidth = width;
+  drawList_.screenHeight = height;
+}
+
 std::string GameSession::DefaultContentDir() { return EVAC_CONTENT_DIR; }
 
 }  // namespace evacapp

@@ -10,6 +10,8 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/engine/engine.h"
 #include "platform/prefs/prefs_backend.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/texture_bank.h"
 
 namespace engine {
 class Content;
@@ -44,6 +46,11 @@ class GameSession {
   engine::Engine& engine() { return engine_; }
   engine::InputSystem& input() { return *input_; }
   engine::Content& content() { return *content_; }
+  /// What the last frame shows, for the app's painter.
+  const engine::DrawList& drawList() const { return drawList_; }
+  engine::TextureBank& textures() { return textures_; }
+  /// The size of the app's screen in pixels; the frames after this are laid out for it.
+  void SetScreenSize(int width, int height);
 
   /// The content folder this build was made from.
   static std::string DefaultContentDir();
@@ -52,6 +59,8 @@ class GameSession {
   /// Component types and asset loaders of the engine's own services.
   void RegisterPlatformContent();
 
+  engine::DrawList drawList_;
+  engine::TextureBank textures_;
   engine::Engine engine_;
   std::unique_ptr<engine::PrefsBackend> prefs_;
   engine::InputSystem* input_ = nullptr;

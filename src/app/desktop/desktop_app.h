@@ -1,0 +1,12 @@
+#pragma once
+// The desktop app: the game in an SDL window with sound, keyboard, mouse, touch and
+// gamepad; or, with --screenshot, the last of --frames frames rendered offscreen to a PNG
+// (no display needed).
+#include "app/automation/app_options.h"
+
+namespace evacapp {
+
+/// Returns the process exit code.
+int RunDesktop(const AppOptions& options);
+
+}  // namespace evacapp
