@@ -20,7 +20,7 @@ RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
   if (!handle) return {};
   uint32_t id = nextId_++;
   index_[id] = entries_.size();
-  entries_.push_back({id, handle, owner, false, false});
+  entries_.push_back({id, handle, owner, 0, false, false});
   Resume(id);
   return {IsRunning(id) ? id : 0};
 }
@@ -28,11 +28,21 @@ RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
 bool RoutineScheduler::StartChild(Routine::Handle child, Routine::Handle parent) {
   if (!child) return false;
   ObjectId owner;
+  uint32_t parentId = 0;
   auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.handle == parent; });
-  if (it != entries_.end()) owner = it->owner;
+  if (it != entries_.end()) {
+    // A parent that stopped itself goes no further: its child never runs, and the parent
+    // suspends so that Resume can end it.
+    if (it->stopped) {
+      child.destroy();
+      return true;
+    }
+    owner = it->owner;
+    parentId = it->id;
+  }
   uint32_t id = nextId_++;
   index_[id] = entries_.size();
-  entries_.push_back({id, child, owner, false, false});
+  entries_.push_back({id, child, owner, parentId, false, false});
   // A child that ends during its first run leaves the parent to go on without suspending.
   Resume(id);
   if (!IsRunning(id)) return false;
@@ -66,9 +76,16 @@ void RoutineScheduler::Anchor(RoutineWait& wait) const {
   wait.frame = clock_.frameCount();
 }
 
+bool RoutineScheduler::OwnerGone(const Entry& entry) const {
+  return !entry.owner.IsNone() && !Object::Find(entry.owner);
+}
+
 void RoutineScheduler::Resume(uint32_t id) {
   Entry* entry = FindEntry(id);
   if (!entry || entry->stopped || entry->running) return;
+  // An owner can go without stopping a routine it started late (from OnDestroy); its code
+  // would run on freed memory, so it ends unresumed.
+  if (OwnerGone(*entry)) return Finish(id);
   Routine::Handle handle = entry->handle;
   handle.promise().wait = {};
   entry->running = true;
@@ -89,6 +106,14 @@ void RoutineScheduler::Finish(uint32_t id) {
   Entry* entry = FindEntry(id);
   if (!entry) return;
   StopEntry(*entry);
+  ++walking_;  // entries stay in place while children stop and parents resume
+  // A child lives only for the parent awaiting it (and may hold references into the
+  // parent's frame): it ends with the parent.
+  std::vector<uint32_t> children;
+  for (const Entry& other : entries_) {
+    if (other.parent == id && !other.stopped) children.push_back(other.id);
+  }
+  for (uint32_t child : children) Stop({child});
   // A parent waiting on this routine goes on in the same step.
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& other = entries_[i];
@@ -96,7 +121,8 @@ void RoutineScheduler::Finish(uint32_t id) {
     const RoutineWait& wait = other.handle.promise().wait;
     if (wait.kind == RoutineWait::Kind::Child && wait.child == id) Resume(other.id);
   }
-  if (walking_ == 0) Compact();
+  --walking_;
+  Compact();
 }
 
 void RoutineScheduler::StopEntry(Entry& entry) {
@@ -139,25 +165,21 @@ bool RoutineScheduler::IsDue(const RoutineWait& wait) const {
   return false;
 }
 
-void RoutineScheduler::ResumeFrameWaits() {
-  ++walking_;
-  size_t count = entries_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Entry& entry = entries_[i];
-    if (entry.stopped || entry.running || !entry.handle) continue;
-    if (IsDue(entry.handle.promise().wait)) Resume(entry.id);
-  }
-  --walking_;
-  Compact();
-}
+void RoutineScheduler::ResumeFrameWaits() { Walk(false); }
+void RoutineScheduler::ResumeEndOfFrame() { Walk(true); }
 
-void RoutineScheduler::ResumeEndOfFrame() {
+void RoutineScheduler::Walk(bool endOfFrame) {
   ++walking_;
   size_t count = entries_.size();
   for (size_t i = 0; i < count; ++i) {
-    Entry& entry = entries_[i];
+    const Entry& entry = entries_[i];
     if (entry.stopped || entry.running || !entry.handle) continue;
-    if (entry.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame) Resume(entry.id);
+    // Copied first: an Until predicate may start routines, which moves the entries.
+    uint32_t id = entry.id;
+    const RoutineWait& wait = entry.handle.promise().wait;
+    // A gone owner is checked before the wait, whose predicate may read the owner too.
+    bool due = OwnerGone(entry) || (endOfFrame ? wait.kind == RoutineWait::Kind::EndOfFrame : IsDue(wait));
+    if (due) Resume(id);
   }
   --walking_;
   Compact();

@@ -41,6 +41,7 @@ class RoutineScheduler {
     uint32_t id = 0;
     Routine::Handle handle;
     ObjectId owner;
+    uint32_t parent = 0;  // the routine awaiting this one as its child, if any
     bool stopped = false;
     bool running = false;
   };
@@ -50,7 +51,9 @@ class RoutineScheduler {
   void Resume(uint32_t id);
   void Finish(uint32_t id);
   void StopEntry(Entry& entry);
+  bool OwnerGone(const Entry& entry) const;
   bool IsDue(const RoutineWait& wait) const;
+  void Walk(bool endOfFrame);
   void Anchor(RoutineWait& wait) const;
   void Compact();
 
