@@ -1,0 +1,147 @@
+#include "platform/routine/invoker.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/content/component_registry.h"
+#include "platform/engine/engine.h"
+#include "platform/log/log.h"
+#include "platform/object/behaviour.h"
+#include "platform/object/game_object.h"
+#include "platform/time/time.h"
+
+namespace engine {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class Gun : public Behaviour {
+ public:
+  Journal* journal = nullptr;
+  int cancelTickAfter = 0;  // 0: never
+
+  void AllowShooting() { Note("AllowShooting"); }
+  void Reload() { Note("Reload"); }
+  void Tick() {
+    Note("Tick");
+    if (--cancelTickAfter == 0) CancelInvoke("Tick");
+  }
+
+ private:
+  void Note(const char* what) { journal->push_back(name() + "." + what + "@" + std::to_string(Time::frameCount())); }
+};
+
+Gun* MakeGun(Engine& engine, const char* name, Journal& journal) {
+  ComponentRegistry(engine.methods())
+      .Register<Gun>("Gun")
+      .Method("AllowShooting", &Gun::AllowShooting)
+      .Method("Reload", &Gun::Reload)
+      .Method("Tick", &Gun::Tick);
+  Gun* gun = GameObject::Create(name)->AddComponent<Gun>();
+  gun->journal = &journal;
+  return gun;
+}
+
+class InvokeTest : public ::testing::Test {
+ protected:
+  // 1/16 s frames add up exactly, so due frames are exact.
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine.Step(1.0f / 16.0f);
+  }
+
+  Engine engine;
+  Journal journal;
+  Gun* gun = MakeGun(engine, "gun", journal);
+};
+
+TEST_F(InvokeTest, ADelayedCallRunsByNameOnceItsGameTimeIsDue) {
+  struct Case {
+    float timeScale;
+    Journal expected;
+  };
+  const Case cases[] = {
+      {1.0f, {"gun.AllowShooting@8"}},
+      {2.0f, {"gun.AllowShooting@4"}},
+      {0.0f, {}},  // a pause holds it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timeScale);
+    Engine fresh;
+    Journal seen;
+    Gun* shooter = MakeGun(fresh, "gun", seen);
+    fresh.clock().SetTimeScale(c.timeScale);
+    shooter->Invoke("AllowShooting", 0.5f);
+    EXPECT_TRUE(shooter->IsInvoking("AllowShooting"));
+    for (int i = 0; i < 40; ++i) fresh.Step(1.0f / 16.0f);
+    EXPECT_EQ(seen, c.expected);
+  }
+}
+
+TEST_F(InvokeTest, DueCallsRunEarliestFirstAndTiesInTheOrderTheyWereMade) {
+  gun->Invoke("Reload", 0.05f);
+  gun->Invoke("AllowShooting", 0.02f);
+  gun->Invoke("Tick", 0.05f);
+  gun->cancelTickAfter = 1;
+  engine.Step(0.1f);
+  EXPECT_EQ(journal, (Journal{"gun.AllowShooting@1", "gun.Reload@1", "gun.Tick@1"}));
+}
+
+TEST_F(InvokeTest, InvokeRepeatingCallsFirstAfterTheDelayThenAtItsRate) {
+  gun->InvokeRepeating("Tick", 0.25f, 0.5f);
+  Frames(30);
+  EXPECT_EQ(journal, (Journal{"gun.Tick@4", "gun.Tick@12", "gun.Tick@20", "gun.Tick@28"}));
+  EXPECT_TRUE(gun->IsInvoking("Tick"));
+}
+
+TEST_F(InvokeTest, ARepeatingCallMayCancelItselfFromInsideTheCall) {
+  gun->cancelTickAfter = 2;
+  gun->InvokeRepeating("Tick", 0.0f, 0.25f);
+  Frames(20);
+  EXPECT_EQ(journal.size(), 2u);
+  EXPECT_FALSE(gun->IsInvoking());
+}
+
+TEST_F(InvokeTest, CancelInvokeEndsTheNamedCallsOrAllOfThisBehaviourOnly) {
+  Gun* other = MakeGun(engine, "other", journal);
+  gun->Invoke("AllowShooting", 0.5f);
+  gun->InvokeRepeating("Tick", 0.1f, 0.1f);
+  gun->Invoke("Reload", 0.5f);
+  other->Invoke("Reload", 0.5f);
+
+  gun->CancelInvoke("Tick");
+  EXPECT_FALSE(gun->IsInvoking("Tick"));
+  EXPECT_TRUE(gun->IsInvoking("Reload"));
+  EXPECT_TRUE(gun->IsInvoking());
+
+  gun->CancelInvoke();
+  EXPECT_FALSE(gun->IsInvoking());
+  EXPECT_FALSE(gun->IsInvoking("AllowShooting"));
+  EXPECT_TRUE(other->IsInvoking("Reload"));
+  EXPECT_FALSE(other->IsInvoking("Tick"));
+
+  Frames(10);
+  EXPECT_EQ(journal, Journal{"other.Reload@8"});
+}
+
+TEST_F(InvokeTest, AnUnknownOperationLogsOneErrorAndIsDropped) {
+  LogCapture capture;
+  gun->InvokeRepeating("Fire", 0.0f, 0.1f);
+  Frames(10);
+  ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(capture.Contains("gun"));
+  EXPECT_TRUE(capture.Contains("'Fire'"));
+  EXPECT_FALSE(gun->IsInvoking());
+}
+
+TEST_F(InvokeTest, CallsOnADestroyedBehaviourAreDropped) {
+  gun->InvokeRepeating("Tick", 0.25f, 0.25f);
+  Destroy(gun->gameObject());
+  Frames(10);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(engine.invoker().Count(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
