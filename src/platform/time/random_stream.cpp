@@ -1,5 +1,7 @@
 #include "platform/time/random_stream.h"
 
+#include <cmath>
+
 namespace engine {
 
 uint64_t RandomStream::NextU64() {
@@ -15,7 +17,9 @@ float RandomStream::Value() {
   return static_cast<float>(static_cast<uint32_t>(NextU64() >> 40)) / static_cast<float>(kMax);
 }
 
-float RandomStream::Range(float min, float max) { return min + (max - min) * Value(); }
+// min + (max - min) * t can round past max (-1..0.1 gives 0.100000024 at t = 1); lerp is
+// exact at both ends and stays between them.
+float RandomStream::Range(float min, float max) { return std::lerp(min, max, Value()); }
 
 int RandomStream::Range(int min, int max) {
   if (max <= min) return min;
