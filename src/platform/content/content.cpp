@@ -152,6 +152,9 @@ class TreeWriter {
   }
 
   json Token(const Object* target) const {
+    // Content gives a transform no id of its own: a reference names its object, which a
+    // transform field reads back as that object's transform.
+    if (const auto* transform = dynamic_cast<const Transform*>(target)) target = transform->gameObject();
     auto it = ids_.find(target);
     if (it != ids_.end()) return "#o" + std::to_string(it->second);
     ObjectId id = target->Id();
