@@ -73,7 +73,9 @@ GameObject* ObjectBuilder::AddObject(const json& node, const std::string& path, 
   }
   ReportUnknownKeys(node, kObjectKeys, path, scope.errors);
   if (node.contains("template")) return AddTemplateInstance(node, path, parent, scope);
-  std::string name = node.value("name", std::string("GameObject"));
+  // json::value would throw on a name of another type; ApplyObjectKeys reports that one.
+  auto named = node.find("name");
+  std::string name = named != node.end() && named->is_string() ? named->get<std::string>() : "GameObject";
   GameObject* object = World::Current().CreateObject(name, scene_);
   if (parent) object->transform()->SetParent(parent, false);
   ApplyObjectKeys(*object, node, path, scope, false);
@@ -118,8 +120,10 @@ GameObject* ObjectBuilder::AddTemplateInstance(const json& node, const std::stri
 void ObjectBuilder::ApplyObjectKeys(GameObject& object, const json& node, const std::string& path, Scope& scope,
                                     bool fromTemplate) {
   ContentErrors& errors = scope.errors;
-  if (fromTemplate && node.contains("name")) object.SetName(node.value("name", object.name()));
-  if (auto it = node.find("name"); it != node.end() && !it->is_string()) errors.Report(path + ".name", "expected a string");
+  if (auto it = node.find("name"); it != node.end()) {
+    if (!it->is_string()) errors.Report(path + ".name", "expected a string");
+    else if (fromTemplate) object.SetName(it->get<std::string>());
+  }
   if (auto it = node.find("tag"); it != node.end()) {
     if (it->is_string()) object.SetTag(it->get<std::string>());
     else errors.Report(path + ".tag", "expected a string");

@@ -85,11 +85,8 @@ bool SceneSwitcher::Switch(const std::string& name) {
   activeName_ = name;
   ++activeHandle_;
   world_.SetActiveScene(activeHandle_);
-  if (builder_ && !builder_(name, activeHandle_)) {
-    Log::Error("scene: '" + name + "' could not be built");
-    return false;
-  }
-  return true;
+  // The builder has logged why it failed, naming the file; a second line would only repeat it.
+  return !builder_ || builder_(name, activeHandle_);
 }
 
 }  // namespace engine

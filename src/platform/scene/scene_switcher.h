@@ -16,7 +16,9 @@ class World;
 
 class SceneSwitcher {
  public:
-  /// Builds the named scene's objects into the world under the given scene handle.
+  /// Builds the named scene's objects into the world under the given scene handle; false
+  /// when it could not. Bad or missing content is the builder's to report, as it knows the
+  /// file and the place.
   using Builder = std::function<bool(const std::string& name, int handle)>;
   static constexpr float kProgressStep = 0.3f;
   static constexpr float kProgressHold = 0.9f;
