@@ -54,8 +54,10 @@ std::optional<nlohmann::json> Resources::ReadJson(const std::string& relativePat
     Log::Error("content: " + relativePath + ": file not found");
     return std::nullopt;
   }
+  // The parser stops at a NUL byte as if the text ended there ("123\0" reads as 123), but
+  // valid JSON never holds a raw one.
   nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
+  if (json.is_discarded() || text->find('\0') != std::string::npos) {
     Log::Error("content: " + relativePath + ": not valid JSON");
     return std::nullopt;
   }

@@ -1,0 +1,84 @@
+#include "platform/content/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/content/temp_content_folder.h"
+#include "platform/content/test_components.h"
+#include "platform/log/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Joined(const LogCapture& capture) {
+  std::string text;
+  for (const LogLine& line : capture.Lines()) text += line.text + "\n";
+  return text;
+}
+
+// The shared JSON conformance corpus sits beside the checkouts: y_ files must be accepted,
+// n_ files rejected, i_ files either way. Fed to the content reader as scenes and as
+// templates, none may crash, and a file that is not read gives exactly one line naming it.
+TEST(ResourcesTest, EveryConformanceCorpusFileIsReadOrRejectedWithOneLineAndNothingCrashes) {
+  fs::path corpus = fs::path(EVAC_SOURCE_DIR).parent_path() / "shared" / "data";
+  if (!fs::is_directory(corpus)) GTEST_SKIP() << "no JSON corpus at " << corpus;
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(corpus)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+
+  test::TempContentFolder folder;
+  for (const fs::path& file : files) {
+    std::string bytes = ReadBytes(file);
+    folder.Write("scenes/" + file.filename().string(), bytes);
+    folder.Write("resources/" + file.filename().string(), bytes);
+  }
+  Engine engine;
+  Content& content = test::AddContent(engine, folder.path());
+  LogCapture capture;
+  for (const fs::path& file : files) {
+    std::string name = file.stem().string();
+    char kind = name[0];
+    SCOPED_TRACE(name);
+
+    capture.Clear();
+    bool built = content.BuildScene(name, engine.scenes().activeSceneHandle());
+    if (!built) {
+      EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << Joined(capture);
+      EXPECT_TRUE(capture.Contains("scenes/" + name + ".json")) << Joined(capture);
+    }
+
+    capture.Clear();
+    std::shared_ptr<const Template> asset = content.resources().LoadTemplate(name);
+    if (asset) {
+      content.Instantiate(*asset, {}, Quaternion::Identity());
+    } else {
+      EXPECT_EQ(capture.Count(LogLevel::Error), 1u) << Joined(capture);
+      EXPECT_TRUE(capture.Contains("resources/" + name + ".json")) << Joined(capture);
+    }
+    if (kind == 'y') {
+      EXPECT_NE(asset, nullptr) << "a valid JSON file was rejected";
+    } else if (kind == 'n') {
+      EXPECT_EQ(asset, nullptr) << "an invalid JSON file was read";
+    }
+  }
+  engine.Step(1.0f / 60.0f);
+}
+
+}  // namespace
+}  // namespace engine
