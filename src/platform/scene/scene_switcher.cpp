@@ -78,9 +78,30 @@ void SceneSwitcher::EndOfFrame() {
   }
 }
 
-bool SceneSwitcher::Switch(const std::string& name) {
+std::vector<ObjectId> SceneSwitcher::LeavingRoots() const {
+  std::vector<ObjectId> ids;
   for (GameObject* root : world_.Roots()) {
-    if (!root->survivesSceneChange()) world_.DestroyImmediate(root);
+    if (!root->survivesSceneChange()) ids.push_back(root->Id());
+  }
+  return ids;
+}
+
+bool SceneSwitcher::Switch(const std::string& name) {
+  // Disable and destroy hooks may make objects (an effect from the pool); those belong to
+  // the scene being left and go with it, so the teardown repeats over what they made.
+  // Ids, not pointers: a hook may take another root down with its own.
+  for (int round = 0;; ++round) {
+    std::vector<ObjectId> leaving = LeavingRoots();
+    if (leaving.empty()) break;
+    if (round == kTeardownRounds) {
+      Log::Warning("scene: leaving '" + activeName_ + "' kept making objects; " + std::to_string(leaving.size()) +
+                   " were kept");
+      break;
+    }
+    for (ObjectId id : leaving) {
+      auto* root = dynamic_cast<GameObject*>(Object::Find(id));
+      if (root && !root->survivesSceneChange()) world_.DestroyImmediate(root);
+    }
   }
   activeName_ = name;
   ++activeHandle_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/object.h"
 #include "platform/scene/async_operation.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ class SceneSwitcher {
   using Builder = std::function<bool(const std::string& name, int handle)>;
   static constexpr float kProgressStep = 0.3f;
   static constexpr float kProgressHold = 0.9f;
+  /// Teardown passes over objects made by the hooks of a scene being left.
+  static constexpr int kTeardownRounds = 4;
 
   explicit SceneSwitcher(World& world) : world_(world) {}
 
@@ -56,6 +59,7 @@ class SceneSwitcher {
 
   const std::string* NameAt(int index) const;
   bool Known(const std::string& name) const;
+  std::vector<ObjectId> LeavingRoots() const;
   bool Switch(const std::string& name);
 
   World& world_;
