@@ -1,6 +1,7 @@
 #include "platform/input/input_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/engine.h"
 
@@ -68,7 +69,9 @@ void InputSystem::PointerDown(Vec2 screen, int id) {
 }
 
 void InputSystem::PointerMove(Vec2 screen, int id) {
-  pointers_[id].position = screen;
+  Pointer& p = pointers_[id];
+  p.movedSince = p.movedSince || p.position != screen;
+  p.position = screen;
   if (id == 0) pointer_ = screen;
 }
 
@@ -98,9 +101,11 @@ void InputSystem::BeginFrame() {
   touches_.clear();
   for (auto& [id, pointer] : pointers_) {
     pointer.latch.Advance();
+    bool moved = std::exchange(pointer.movedSince, false);
     if (!pointer.latch.held && !pointer.latch.down && !pointer.latch.up) continue;
     Touch::Phase phase = pointer.latch.down ? Touch::Phase::Began
                          : pointer.latch.up ? Touch::Phase::Ended
+                         : moved            ? Touch::Phase::Moved
                                             : Touch::Phase::Stationary;
     touches_.push_back({id, pointer.position, phase});
   }

@@ -84,6 +84,7 @@ class InputSystem final : public EngineService {
   struct Pointer {
     Vec2 position;
     Latch latch;
+    bool movedSince = false;  // moved since the last frame began
   };
 
   float KeyAxis(std::string_view name) const;
