@@ -140,11 +140,18 @@ void World::DestroyTree(GameObject* object) {
     object->activeSelf_ = false;
     object->PropagateActive();
   }
-  std::vector<Transform*> children = object->transform()->children();
-  for (Transform* child : children) DestroyTree(child->gameObject());
-  for (auto& c : object->components_) {
+  // Until none are left: a destroy hook may parent a new child to the object, which must go
+  // with it rather than keep a pointer to a freed parent.
+  auto destroyChildren = [&] {
+    while (Transform* child = object->transform()->GetChild(0)) DestroyTree(child->gameObject());
+  };
+  destroyChildren();
+  // By index: a destroy hook may add components, and those go with the object too (else
+  // the update list would keep them past their object).
+  for (size_t i = 0; i < object->components_.size(); ++i) {
+    Component* c = object->components_[i].get();
     c->destroying_ = true;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(c.get())) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(c)) {
       Engine::Current().routines().StopAll(behaviour);
       Engine::Current().invoker().CancelAll(behaviour->Id());
       if (behaviour->awoken_) behaviour->OnDestroy();
@@ -153,6 +160,7 @@ void World::DestroyTree(GameObject* object) {
       }
     }
   }
+  destroyChildren();
   object->transform()->SetParent(nullptr, false);
   needsCompact_ = true;
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });

@@ -112,6 +112,40 @@ TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartNextFrameBeforeTheirFirstUpdat
   EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
 }
 
+// Destroy hooks that build onto the object being destroyed: what they add goes with it.
+class LastGasp : public Behaviour {
+ public:
+  bool makeChild = false;
+  void OnDestroy() override {
+    if (makeChild) {
+      GameObject* child = GameObject::Create("late child");
+      child->AddComponent<Recorder>()->label = "child";
+      child->transform()->SetParent(transform());
+    } else {
+      // Several, so that the component list has to grow while it is walked.
+      for (int i = 0; i < 4; ++i) gameObject()->AddComponent<Recorder>()->label = "added";
+    }
+  }
+};
+
+TEST_F(LifecycleTest, PartsAddedByADestroyHookGoWithTheirObject) {
+  for (bool makeChild : {false, true}) {
+    SCOPED_TRACE(makeChild ? "a child" : "components");
+    log.clear();
+    GameObject* object = GameObject::Create("dying");
+    object->AddComponent<LastGasp>()->makeChild = makeChild;
+    Destroy(object);
+    Frame();
+    Frame();  // the frame hooks must not reach anything the destroy freed
+    EXPECT_EQ(engine.world().Find("late child", true), nullptr);
+    EXPECT_TRUE(FindObjectsOfType<Recorder>(true).empty());
+    EXPECT_EQ(engine.world().behaviourCount(), 0u);
+    if (makeChild) {
+      EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "child.OnDisable", "child.OnDestroy"}));
+    }
+  }
+}
+
 TEST_F(LifecycleTest, TransformReparentingKeepsOrDropsTheWorldPlacement) {
   GameObject* parent = GameObject::Create("p");
   parent->transform()->SetPosition({10, 0, 0});
