@@ -112,6 +112,28 @@ TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartNextFrameBeforeTheirFirstUpdat
   EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, ADelayedDestroyWaitsForItsGameTime) {
+  struct Case {
+    float timeScale;
+    int lastFrameAlive;  // 0: alive throughout
+  };
+  const Case cases[] = {{1.0f, 7}, {2.0f, 3}, {0.0f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timeScale);
+    Engine fresh;
+    fresh.clock().SetTimeScale(c.timeScale);
+    Ref<GameObject> object = GameObject::Create("fuse");
+    Destroy(object.Get(), 0.5f);
+    int lastFrameAlive = 0;
+    // 1/16 s frames add up exactly, so the frame is exact.
+    for (int frame = 1; frame <= 20; ++frame) {
+      fresh.Step(1.0f / 16.0f);
+      if (!object && lastFrameAlive == 0) lastFrameAlive = frame - 1;
+    }
+    EXPECT_EQ(lastFrameAlive, c.lastFrameAlive);
+  }
+}
+
 // Destroy hooks that build onto the object being destroyed: what they add goes with it.
 class LastGasp : public Behaviour {
  public:
