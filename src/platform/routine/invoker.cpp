@@ -13,12 +13,19 @@ void Invoker::Invoke(ObjectId target, std::string_view method, float delay, floa
   calls_.push_back({target, std::string(method), clock_.time() + std::max(delay, 0.0f), repeatRate, nextOrder_++});
 }
 
+template <class Match>
+void Invoker::CancelWhere(Match match) {
+  std::erase_if(calls_, match);
+  // A call may cancel others due in the same frame; they must not run after it.
+  for (Call& call : due_) call.cancelled = call.cancelled || match(call);
+}
+
 void Invoker::Cancel(ObjectId target, std::string_view method) {
-  std::erase_if(calls_, [&](const Call& c) { return c.target == target && c.method == method; });
+  CancelWhere([&](const Call& c) { return c.target == target && c.method == method; });
 }
 
 void Invoker::CancelAll(ObjectId target) {
-  std::erase_if(calls_, [&](const Call& c) { return c.target == target; });
+  CancelWhere([&](const Call& c) { return c.target == target; });
 }
 
 bool Invoker::IsInvoking(ObjectId target, std::string_view method) const {
@@ -32,18 +39,20 @@ bool Invoker::IsInvoking(ObjectId target) const {
 
 void Invoker::RunDue() {
   float now = clock_.time();
-  std::vector<Call> due;
+  due_.clear();
   std::erase_if(calls_, [&](const Call& c) {
     if (c.due > now) return false;
-    due.push_back(c);
+    due_.push_back(c);
     return true;
   });
-  std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
+  std::sort(due_.begin(), due_.end(), [](const Call& a, const Call& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
-  for (Call& call : due) {
+  // By index and by copy: the calls may cancel entries of due_ or schedule new calls.
+  for (size_t i = 0; i < due_.size(); ++i) {
+    Call call = due_[i];
     auto* target = dynamic_cast<Component*>(Object::Find(call.target));
-    if (!target) continue;
+    if (call.cancelled || !target) continue;
     if (call.repeat > 0.0f) {
       // Rescheduled before the call so that the operation may cancel its own repetition.
       calls_.push_back({call.target, call.method, call.due + call.repeat, call.repeat, nextOrder_++});
@@ -54,6 +63,7 @@ void Invoker::RunDue() {
       Cancel(call.target, call.method);
     }
   }
+  due_.clear();
 }
 
 }  // namespace engine

@@ -34,11 +34,16 @@ class Invoker {
     float due = 0.0f;
     float repeat = 0.0f;
     uint64_t order = 0;
+    bool cancelled = false;  // cancelled by an earlier call of the batch it is due in
   };
+
+  template <class Match>
+  void CancelWhere(Match match);
 
   const GameClock& clock_;
   const MethodRegistry& methods_;
   std::vector<Call> calls_;
+  std::vector<Call> due_;  // the calls running in this frame's RunDue
   uint64_t nextOrder_ = 0;
 };
 

@@ -21,9 +21,13 @@ class Gun : public Behaviour {
  public:
   Journal* journal = nullptr;
   int cancelTickAfter = 0;  // 0: never
+  void (*onReload)(Gun&) = nullptr;
 
   void AllowShooting() { Note("AllowShooting"); }
-  void Reload() { Note("Reload"); }
+  void Reload() {
+    Note("Reload");
+    if (onReload) onReload(*this);
+  }
   void Tick() {
     Note("Tick");
     if (--cancelTickAfter == 0) CancelInvoke("Tick");
@@ -123,6 +127,30 @@ TEST_F(InvokeTest, CancelInvokeEndsTheNamedCallsOrAllOfThisBehaviourOnly) {
 
   Frames(10);
   EXPECT_EQ(journal, Journal{"other.Reload@8"});
+}
+
+TEST_F(InvokeTest, ACallCancelledByAnEarlierCallOfTheSameFrameDoesNotRun) {
+  struct Case {
+    const char* name;
+    void (*onReload)(Gun&);
+    Journal expected;
+  };
+  const Case cases[] = {
+      {"by name", [](Gun& g) { g.CancelInvoke("AllowShooting"); }, {"gun.Reload@4", "gun.Tick@4"}},
+      {"all", [](Gun& g) { g.CancelInvoke(); }, {"gun.Reload@4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine fresh;
+    Journal seen;
+    Gun* reloader = MakeGun(fresh, "gun", seen);
+    reloader->onReload = c.onReload;
+    reloader->Invoke("Reload", 0.25f);
+    reloader->Invoke("AllowShooting", 0.25f);
+    reloader->Invoke("Tick", 0.25f);
+    for (int i = 0; i < 8; ++i) fresh.Step(1.0f / 16.0f);
+    EXPECT_EQ(seen, c.expected);
+  }
 }
 
 TEST_F(InvokeTest, AnUnknownOperationLogsOneErrorAndIsDropped) {
