@@ -33,8 +33,11 @@ bool Content::LoadProject() {
         errors.Report("$.layers", "expected a list of up to 32 names");
       } else {
         for (size_t i = 0; i < names->size(); ++i) {
-          if ((*names)[i].is_string()) layers_[i] = (*names)[i].get<std::string>();
-          else errors.Report("$.layers[" + std::to_string(i) + "]", "expected a string");
+          if ((*names)[i].is_string()) {
+            layers_[i] = (*names)[i].get<std::string>();
+          } else {
+            errors.Report("$.layers[" + std::to_string(i) + "]", "expected a string");
+          }
         }
       }
     }

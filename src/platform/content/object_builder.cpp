@@ -121,8 +121,11 @@ void ObjectBuilder::ApplyObjectKeys(GameObject& object, const json& node, const 
                                     bool fromTemplate) {
   ContentErrors& errors = scope.errors;
   if (auto it = node.find("name"); it != node.end()) {
-    if (!it->is_string()) errors.Report(path + ".name", "expected a string");
-    else if (fromTemplate) object.SetName(it->get<std::string>());
+    if (!it->is_string()) {
+      errors.Report(path + ".name", "expected a string");
+    } else if (fromTemplate) {
+      object.SetName(it->get<std::string>());
+    }
   }
   if (auto it = node.find("tag"); it != node.end()) {
     if (it->is_string()) object.SetTag(it->get<std::string>());

@@ -45,9 +45,8 @@ void Invoker::RunDue() {
     due_.push_back(c);
     return true;
   });
-  std::sort(due_.begin(), due_.end(), [](const Call& a, const Call& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due_.begin(), due_.end(),
+            [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   // By index and by copy: the calls may cancel entries of due_ or schedule new calls.
   for (size_t i = 0; i < due_.size(); ++i) {
     Call call = due_[i];

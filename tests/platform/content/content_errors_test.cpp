@@ -6,20 +6,24 @@
 #include <utility>
 #include <vector>
 
-#include "platform/content/temp_content_folder.h"
 #include "platform/content/test_components.h"
 #include "platform/log/log.h"
+#include "support/scratch_dir.h"
 
 namespace engine {
 namespace {
 
 struct BadContentCase {
   const char* name;
-  std::string object;  // the scene's first object; a plain "Witness" follows it
-  std::string file;  // the file and JSON path the one error line names
+  // The scene's first object; a plain "Witness" follows it.
+  std::string object;
+  // The file and JSON path the one error line names.
+  std::string file;
   std::string path;
-  std::vector<std::pair<std::string, std::string>> files = {};  // written over the defaults
-  bool witness = true;  // whether the rest of the scene still loads
+  // Files written over the defaults.
+  std::vector<std::pair<std::string, std::string>> files = {};
+  // Whether the rest of the scene still loads.
+  bool witness = true;
 };
 
 std::string LeaderWith(const std::string& fields) {
@@ -32,10 +36,12 @@ std::vector<BadContentCase> Cases() {
   const std::string fields = "$.objects[0].components[0].fields";
   return {
       {"a scene file that does not parse", "", kScene, "", {{kScene, R"({"objects": [{"name": "Witness"})"}}, false},
-      {"layers that are not a list", R"({"name": "Plain"})", "layers.json", "$.layers",
+      {"layers that are not a list",
+       R"({"name": "Plain"})",
+       "layers.json",
+       "$.layers",
        {{"layers.json", R"(["Default"])"}}},
-      {"an unknown component type", R"({"components": [{"type": "Nope"}]})", kScene,
-       "$.objects[0].components[0].type"},
+      {"an unknown component type", R"({"components": [{"type": "Nope"}]})", kScene, "$.objects[0].components[0].type"},
       {"an unknown object key", R"({"nmae": "A"})", kScene, "$.objects[0].nmae"},
       {"an unknown field", LeaderWith(R"({"healht": 3})"), kScene, fields + ".healht"},
       {"an unknown field of a record", LeaderWith(R"({"loot": {"count": 2}})"), kScene, fields + ".loot.count"},
@@ -54,22 +60,25 @@ std::vector<BadContentCase> Cases() {
        fields + ".secondMover"},
       {"a missing asset", LeaderWith(R"({"drop": "Nowhere"})"), kScene, fields + ".drop"},
       {"a missing template", R"({"template": "Nowhere"})", kScene, "$.objects[0].template"},
-      {"a bad field inside a template", R"({"template": "Broken"})", "resources/Broken.json",
+      {"a bad field inside a template",
+       R"({"template": "Broken"})",
+       "resources/Broken.json",
        "$.components[0].fields.health",
        {{"resources/Broken.json", R"({"components": [{"type": "Leader", "fields": {"health": true}}]})"}}},
   };
 }
 
 void LoadAndExpectOneErrorLine(const BadContentCase& c) {
-  test::TempContentFolder folder;
-  folder.Write("scenes/build.json", R"({"scenes": ["Main"]})");
-  folder.Write("layers.json", R"({"layers": ["Default"]})");
-  folder.Write(kScene, R"({"objects": [)" + c.object + R"(, {"name": "Witness"}]})");
-  for (const auto& [path, text] : c.files) folder.Write(path, text);
+  test_support::ScratchDir scratch;
+  std::string folder = scratch / "content";
+  test::WriteContentFile(folder, "scenes/build.json", R"({"scenes": ["Main"]})");
+  test::WriteContentFile(folder, "layers.json", R"({"layers": ["Default"]})");
+  test::WriteContentFile(folder, kScene, R"({"objects": [)" + c.object + R"(, {"name": "Witness"}]})");
+  for (const auto& [path, text] : c.files) test::WriteContentFile(folder, path, text);
 
   LogCapture capture;
   Engine engine;
-  Content& content = test::AddContent(engine, folder.path());
+  Content& content = test::AddContent(engine, folder);
   ASSERT_TRUE(content.LoadProject());
   engine.scenes().LoadNow("Main");
   engine.Step(1.0f / 60.0f);

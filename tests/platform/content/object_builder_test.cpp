@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log/log.h"
 #include "platform/content/test_components.h"
+#include "platform/log/log.h"
 
 namespace engine {
 namespace {

@@ -4,24 +4,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "platform/content/temp_content_folder.h"
 #include "platform/content/test_components.h"
 #include "platform/log/log.h"
+#include "support/scratch_dir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Joined(const LogCapture& capture) {
   std::string text;
@@ -42,14 +35,15 @@ TEST(ResourcesTest, EveryConformanceCorpusFileIsReadOrRejectedWithOneLineAndNoth
   std::sort(files.begin(), files.end());
   ASSERT_FALSE(files.empty());
 
-  test::TempContentFolder folder;
+  test_support::ScratchDir scratch;
+  std::string folder = scratch / "content";
   for (const fs::path& file : files) {
-    std::string bytes = ReadBytes(file);
-    folder.Write("scenes/" + file.filename().string(), bytes);
-    folder.Write("resources/" + file.filename().string(), bytes);
+    std::string bytes = test_support::ReadFile(file.string());
+    test::WriteContentFile(folder, "scenes/" + file.filename().string(), bytes);
+    test::WriteContentFile(folder, "resources/" + file.filename().string(), bytes);
   }
   Engine engine;
-  Content& content = test::AddContent(engine, folder.path());
+  Content& content = test::AddContent(engine, folder);
   LogCapture capture;
   for (const fs::path& file : files) {
     std::string name = file.stem().string();

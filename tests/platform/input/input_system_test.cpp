@@ -40,7 +40,10 @@ const Control kControls[] = {
      [](const InputSystem& in) { return in.GetButton("Melee"); },
      [](const InputSystem& in) { return in.GetButtonDown("Melee"); },
      [](const InputSystem& in) { return in.GetButtonUp("Melee"); }},
-    {"pointer", [](InputSystem& in, bool d) { d ? in.PointerDown({10, 20}) : in.PointerUp({10, 20}); },
+    {"pointer",
+     [](InputSystem& in, bool d) {
+       d ? in.PointerDown({10, 20}) : in.PointerUp({10, 20});
+     },
      [](const InputSystem& in) { return in.GetMouseButton(0); },
      [](const InputSystem& in) { return in.GetMouseButtonDown(0); },
      [](const InputSystem& in) { return in.GetMouseButtonUp(0); }},

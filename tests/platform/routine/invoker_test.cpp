@@ -63,13 +63,9 @@ class InvokeTest : public ::testing::Test {
 TEST_F(InvokeTest, ADelayedCallRunsByNameOnceItsGameTimeIsDue) {
   struct Case {
     float timeScale;
-    Journal expected;
+    Journal expected;  // empty: a pause holds the call
   };
-  const Case cases[] = {
-      {1.0f, {"gun.AllowShooting@8"}},
-      {2.0f, {"gun.AllowShooting@4"}},
-      {0.0f, {}},  // a pause holds it
-  };
+  const Case cases[] = {{1.0f, {"gun.AllowShooting@8"}}, {2.0f, {"gun.AllowShooting@4"}}, {0.0f, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.timeScale);
     Engine fresh;

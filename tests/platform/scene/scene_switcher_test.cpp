@@ -102,8 +102,8 @@ TEST_F(SceneSwitcherTest, TheSwitchWaitsForTheEndOfTheFrameAndKeepsOnlySurvivors
   Ref<Tracker> keeper = Track("Keeper");
   DontDestroyOnLoad(GameObject::Find("KeeperChild"));  // keeps the whole tree from its root
   Frame();
-  EXPECT_EQ(journal, (Journal{"Title.Update", "Keeper.Update", "Title.LateUpdate", "Keeper.LateUpdate",
-                              "Title.OnDestroy"}));
+  EXPECT_EQ(journal,
+            (Journal{"Title.Update", "Keeper.Update", "Title.LateUpdate", "Keeper.LateUpdate", "Title.OnDestroy"}));
   EXPECT_EQ(SceneManager::activeSceneName(), "Menu");
   EXPECT_TRUE(Exists("MenuRoot"));
   EXPECT_TRUE(Exists("Keeper"));
