@@ -96,14 +96,14 @@ uint32_t Content::GetMask(std::initializer_list<std::string> names) const {
   return mask;
 }
 
-GameObject* Content::Instantiate(const Template& source, Vec3 position, Quaternion rotation, Transform* parent,
-                                 bool active) {
+GameObject* Content::Instantiate(const Template& source, std::optional<Vec3> position,
+                                 std::optional<Quaternion> rotation, Transform* parent, bool active) {
   ObjectBuilder builder(*this, source.file, engine_.world().activeScene());
   GameObject* root = builder.Add(source.root, "$", parent);
   if (!root) return nullptr;
   if (!active) root->SetActive(false);
-  root->transform()->SetLocalPosition(position);
-  root->transform()->SetLocalRotation(rotation);
+  if (position) root->transform()->SetLocalPosition(*position);
+  if (rotation) root->transform()->SetLocalRotation(*rotation);
   builder.Finish();
   return root;
 }

@@ -7,6 +7,7 @@
 // ({"layers": ["Default", ...]}, up to 32 names).
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/content/component_registry.h"
@@ -44,8 +45,9 @@ class Content final : public EngineService {
 
   /// A live copy of a template, placed in the world (or under parent, in its space);
   /// with active false its root starts switched off and no hooks run yet.
-  GameObject* Instantiate(const Template& source, Vec3 position, Quaternion rotation, Transform* parent = nullptr,
-                          bool active = true);
+  /// Without a position or rotation the copy keeps the template's own.
+  GameObject* Instantiate(const Template& source, std::optional<Vec3> position, std::optional<Quaternion> rotation,
+                          Transform* parent = nullptr, bool active = true);
   /// A live copy of an object tree; references inside it point at the copy.
   GameObject* Instantiate(const GameObject& original, Vec3 position, Quaternion rotation, Transform* parent = nullptr);
   /// The tree written as content JSON; references inside are "#id", outside "&index:gen".

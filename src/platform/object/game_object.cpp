@@ -35,6 +35,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  if (active) ++timesSwitchedOn_;
   if (live_) PropagateActive();
 }
 

@@ -36,6 +36,9 @@ class GameObject final : public Object {
 
   Transform* transform() const { return transform_; }
   bool activeSelf() const { return activeSelf_; }
+  /// How many times SetActive has switched the object on; lets a pool tell a copy that was
+  /// used and returned from one still waiting for its first use.
+  int timesSwitchedOn() const { return timesSwitchedOn_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Activation runs enable hooks at once, deactivation disable hooks and stops sequences.
   void SetActive(bool active);
@@ -70,6 +73,7 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  int timesSwitchedOn_ = 0;
   bool activeInHierarchy_ = true;
   bool live_ = false;
   bool survive_ = false;

@@ -20,7 +20,9 @@ class ObjectPool final : public EngineService {
   /// The pool of the current engine (made on first use).
   static ObjectPool& Current();
 
-  /// An inactive pooled copy re-used, or a new one; placed at position when given.
+  /// An inactive pooled copy re-used, or a new one; placed at position when given (a new
+  /// copy otherwise stands where the template puts it). A copy handed out inactive stays
+  /// the caller's until it has been switched on and off again.
   GameObject* Spawn(const Template& source, std::optional<Vec3> position = std::nullopt, bool active = true);
   /// The same for a scene object used as the template.
   GameObject* Spawn(const GameObject& source, std::optional<Vec3> position = std::nullopt, bool active = true);
@@ -29,9 +31,13 @@ class ObjectPool final : public EngineService {
 
  private:
   GameObject* Reuse(const void* key, std::optional<Vec3> position, bool active);
-  void Track(const void* key, GameObject* object, std::optional<Vec3> position);
+  void Track(const void* key, GameObject* object, std::optional<Vec3> position, bool active);
 
-  std::map<const void*, std::vector<Ref<GameObject>>> instances_;
+  struct Instance {
+    Ref<GameObject> object;
+    int handedOutAt = -1;  // timesSwitchedOn when handed out inactive; -1 when handed out active
+  };
+  std::map<const void*, std::vector<Instance>> instances_;
 };
 
 }  // namespace engine

@@ -66,6 +66,23 @@ TEST_F(ObjectPoolTest, APlacedSpawnIsInPlaceBeforeItIsSwitchedOnAndAnUnplacedOne
   EXPECT_EQ(LauncherOf(shotObject)->launchedAt, (std::vector<Vec3>{{1, 2, 0}, {3, 4, 0}, {3, 4, 0}}));
 }
 
+TEST_F(ObjectPoolTest, AnInactiveSpawnStaysTheCallersUntilItHasBeenUsed) {
+  GameObject* first = Spawn(std::nullopt, false);
+  GameObject* second = Spawn(std::nullopt, false);
+  EXPECT_NE(first, second);
+  first->SetActive(true);
+  first->SetActive(false);
+  EXPECT_EQ(Spawn(), first);
+}
+
+TEST_F(ObjectPoolTest, ANewUnplacedCopyStandsWhereTheTemplatePutsIt) {
+  shot.root["position"] = {2, 3, 0};
+  shot.root["rotation"] = {0, 180, 0};
+  GameObject* copy = Spawn();
+  EXPECT_EQ(copy->transform()->position(), (Vec3{2, 3, 0}));
+  EXPECT_EQ(copy->transform()->eulerAngles(), (Vec3{0, 180, 0}));
+}
+
 TEST_F(ObjectPoolTest, AnInactiveSpawnRunsNoHooksUntilTheCallerSwitchesItOn) {
   GameObject* grenade = Spawn(Vec3{5, 0, 0}, false);
   EXPECT_FALSE(grenade->activeSelf());
