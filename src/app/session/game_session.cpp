@@ -1,6 +1,7 @@
 #include "app/session/game_session.h"
 
 #include "core/game_setup.h"
+#include "platform/anim/anim_components.h"
 #include "platform/audio/audio_clip_loader.h"
 #include "platform/audio/audio_components.h"
 #include "platform/audio/audio_service.h"
@@ -35,6 +36,8 @@ GameSession::~GameSession() {
 }
 
 void GameSession::RegisterPlatformContent() {
+  engine::RegisterAnimComponents(content_->registry());
+  engine::RegisterAnimAssets(content_->resources());
   engine::RegisterAudioComponents(content_->registry());
   engine::RegisterAudioClipLoader(content_->resources());
 }
