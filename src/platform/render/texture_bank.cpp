@@ -1,6 +1,15 @@
 #include "platform/render/texture_bank.h"
 
 namespace engine {
+namespace {
+
+// A backend reads width * height texels; a short buffer would send it past the end.
+bool HasPixelsForItsSize(const Texture& texture) {
+  if (texture.width <= 0 || texture.height <= 0) return false;
+  return texture.pixels.size() == static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height) * 4;
+}
+
+}  // namespace
 
 int TextureBank::Put(Texture texture) {
   int id = Find(texture.name);
@@ -19,6 +28,15 @@ int TextureBank::Find(const std::string& name) const {
     if (textures_[i].name == name) return static_cast<int>(i);
   }
   return -1;
+}
+
+int TextureBank::Acquire(const std::string& name) {
+  int id = Find(name);
+  if (id >= 0 || !source_) return id;
+  std::optional<Texture> made = source_(name);
+  if (!made || !HasPixelsForItsSize(*made)) return -1;
+  made->name = name;
+  return Put(std::move(*made));
 }
 
 const Texture* TextureBank::Get(int id) const {

@@ -2,7 +2,12 @@
 // TextureBank: the frame's images by id. Art is drawn or decoded into RGBA8 pixels on the
 // platform side; a backend uploads a texture when it first sees its id or when its
 // version moves on.
+//
+// Images come by name from the ImageSource the app or the art pipeline installs; the bank
+// asks it once per name, when a sprite sheet first needs that image.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +21,15 @@ struct Texture {
   int version = 0;                   ///< raised on every change of pixels
 };
 
+/// Makes the pixels of a named image, or nothing when it has no such image.
+using ImageSource = std::function<std::optional<Texture>(const std::string& name)>;
+
 class TextureBank {
  public:
+  void SetImageSource(ImageSource source) { source_ = std::move(source); }
+  /// Id of the named texture, asking the image source for it when the bank has none yet;
+  /// -1 when neither has it or the source's pixels do not fit its size.
+  int Acquire(const std::string& name);
   /// Adds (or replaces, keeping the id) the texture of that name; returns its id.
   int Put(Texture texture);
   /// Id of a named texture, or -1.
@@ -28,6 +40,7 @@ class TextureBank {
 
  private:
   std::vector<Texture> textures_;
+  ImageSource source_;
 };
 
 }  // namespace engine
