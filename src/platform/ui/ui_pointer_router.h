@@ -20,6 +20,8 @@ class UiPointerRouter {
  public:
   /// Delivers this frame's presses, drags and releases over the laid-out canvases.
   void Route(const InputSystem& input, const UiLayout& layout);
+  /// Whether no pointer holds a control.
+  bool idle() const { return presses_.empty(); }
 
  private:
   struct Press {

@@ -43,7 +43,8 @@ void UiService::Relayout() {
 
 void UiService::BeginFrame() {
   InputSystem* input = engine_.GetService<InputSystem>();
-  if (!input) return;
+  // Nothing pressed and nothing held: no control can hear anything this frame.
+  if (!input || (input->touches().empty() && router_.idle())) return;
   Relayout();
   router_.Route(*input, layout_);
 }

@@ -36,11 +36,6 @@ class UiService final : public EngineService {
   void BeginFrame() override;
   void Draw() override;
 
-  /// The canvases laid out as this frame shows them (for tests and tools).
-  const UiLayout& layout() const { return layout_; }
-  /// Lays the canvases out now.
-  void Relayout();
-
   /// Queues a label for this frame's overlay (Overlay::Label).
   void AddLabel(DrawText label) { labels_.push_back(std::move(label)); }
 
@@ -49,6 +44,8 @@ class UiService final : public EngineService {
   void RemoveCanvas(Canvas* canvas);
 
  private:
+  void Relayout();
+
   Engine& engine_;
   DrawList& drawList_;
   int screenWidth_ = 1280;

@@ -61,7 +61,7 @@ TEST(ButtonTest, ATapCallsTheHandlersBoundInContentWithTheirArguments) {
   Log::SetEchoToStderr(false);
   LogCapture log;
 
-  content->Instantiate(*content->resources().LoadTemplate("Menu"), {}, Quaternion::Identity());
+  GameObject* root = content->Instantiate(*content->resources().LoadTemplate("Menu"), {}, Quaternion::Identity());
   ASSERT_EQ(log.Count(LogLevel::Error), 0u);
   scene.Tap({640, 360});
   auto* menu = GameObject::Find("Menu")->GetComponent<MenuProbe>();
@@ -77,6 +77,13 @@ TEST(ButtonTest, ATapCallsTheHandlersBoundInContentWithTheirArguments) {
   EXPECT_EQ(quad.texture, 7);  // the sprite came through the resource loader
   scene.Tap({640, 360});
   EXPECT_EQ(menu->total, 6);
+
+  // A copy of the live menu lies on top and calls its own menu.
+  GameObject* copy = content->Instantiate(*root, {}, Quaternion::Identity());
+  EXPECT_EQ(log.Count(LogLevel::Error), 2u);  // the Fly handler, once per tap
+  scene.Tap({640, 360});
+  EXPECT_EQ(menu->total, 6);
+  EXPECT_EQ(copy->transform()->Find("Menu")->GetComponent<MenuProbe>()->total, 3);
   Log::SetEchoToStderr(true);
 }
 
