@@ -1,0 +1,28 @@
+#include "platform/ui/ui_components.h"
+
+#include "platform/content/component_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/on_screen_button.h"
+#include "platform/ui/on_screen_stick.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rect.h"
+
+namespace engine {
+
+void RegisterUiComponents(ComponentRegistry& registry) {
+  registry.Register<Canvas>("Canvas");
+  registry.Register<UiRect>("UiRect");
+  registry.Register<CanvasGroup>("CanvasGroup");
+  registry.Register<Image>("Image");
+  registry.Register<Text>("Text");
+  registry.Register<Slider>("Slider").Method("SetValue", &Slider::SetValue);
+  registry.Register<Button>("Button").Method("Click", &Button::Click);
+  registry.Register<OnScreenStick>("OnScreenStick");
+  registry.Register<OnScreenButton>("OnScreenButton");
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "platform/ui/ui_layout.h"
+
+#include "platform/object/game_object.h"
+#include "platform/render/draw_list.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_element.h"
+#include "platform/ui/ui_rect.h"
+
+namespace engine {
+namespace {
+
+constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+void UiLayout::Build(const std::vector<Canvas*>& canvases, int screenWidth, int screenHeight) {
+  nodes_.clear();
+  elements_.clear();
+  Rect screen{0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+  for (Canvas* canvas : canvases) Visit(*canvas->gameObject(), -1, screen, canvas->ScaleFor(screenWidth, screenHeight));
+}
+
+void UiLayout::Visit(GameObject& object, int parent, const Rect& parentRect, float scale) {
+  const bool root = parent < 0;
+  UiRect* rect = nullptr;
+  const size_t first = elements_.size();
+  // One pass over the components, as the trees may change between any two frames.
+  for (const auto& c : object.components()) {
+    if (c->IsDestroying()) continue;
+    Component* component = c.get();
+    if (!root && dynamic_cast<Canvas*>(component)) {
+      elements_.resize(first);  // a canvas of its own, laid out on the screen
+      return;
+    }
+    if (auto* r = dynamic_cast<UiRect*>(component)) {
+      rect = r;
+    } else if (auto* e = dynamic_cast<UiElement*>(component); e && e->isActiveAndEnabled()) {
+      elements_.push_back(e);
+    }
+  }
+  UiNode node;
+  if (!root) {
+    const UiNode& above = nodes_[static_cast<size_t>(parent)];
+    node.alpha = above.alpha;
+    node.interactable = above.interactable;
+    node.blocksRaycasts = above.blocksRaycasts;
+  }
+  node.object = &object;
+  node.parent = parent;
+  node.scale = scale;
+  node.rect = (!root && rect) ? rect->Layout(parentRect, scale) : parentRect;
+  node.firstElement = first;
+  node.elementCount = elements_.size() - first;
+  for (UiElement* e : ElementsOf(node)) e->Layout(node);
+  for (UiElement* e : ElementsOf(node)) node.tint = Multiply(node.tint, e->Tint(node));
+  const int index = static_cast<int>(nodes_.size());
+  nodes_.push_back(node);
+  for (Transform* child : object.transform()->children()) {
+    GameObject& next = *child->gameObject();
+    if (next.isLive() && next.activeInHierarchy() && !next.IsDestroying()) Visit(next, index, node.rect, scale);
+  }
+}
+
+std::span<UiElement* const> UiLayout::ElementsOf(const UiNode& node) const {
+  return {elements_.data() + node.firstElement, node.elementCount};
+}
+
+const UiNode* UiLayout::Find(const GameObject* object) const {
+  for (const UiNode& node : nodes_) {
+    if (node.object == object) return &node;
+  }
+  return nullptr;
+}
+
+void UiLayout::Paint(DrawList& out) const {
+  for (const UiNode& node : nodes_) {
+    for (const UiElement* e : ElementsOf(node)) e->Paint(node, out);
+  }
+}
+
+bool UiLayout::StopsRay(const UiNode& node) const {
+  for (const UiElement* e : ElementsOf(node)) {
+    if (e->BlocksRays() || (e->TakesPointer() && e->AcceptsPointer(node))) return true;
+  }
+  return false;
+}
+
+UiElement* UiLayout::ControlFor(int index) const {
+  for (int at = index; at >= 0; at = nodes_[static_cast<size_t>(at)].parent) {
+    const UiNode& node = nodes_[static_cast<size_t>(at)];
+    for (UiElement* e : ElementsOf(node)) {
+      if (e->TakesPointer()) return e->AcceptsPointer(node) ? e : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+UiElement* UiLayout::Raycast(Vec2 screen) const {
+  for (size_t i = nodes_.size(); i-- > 0;) {
+    const UiNode& node = nodes_[i];
+    if (node.blocksRaycasts && node.rect.Contains(screen) && StopsRay(node)) return ControlFor(static_cast<int>(i));
+  }
+  return nullptr;
+}
+
+}  // namespace engine

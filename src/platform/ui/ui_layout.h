@@ -1,0 +1,46 @@
+#pragma once
+// UiLayout: one pass over the canvases — every active UI object placed on the screen, in
+// painting order (canvases by sort order, then parents before children, siblings in
+// order), with the elements each one shows. The pass is rebuilt whenever it is needed, as
+// the trees change freely between frames (panels shown, pooled texts moved under menus).
+#include <span>
+#include <vector>
+
+#include "platform/math/vec2.h"
+#include "platform/ui/ui_node.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class UiElement;
+struct DrawList;
+
+class UiLayout {
+ public:
+  /// Lays out the canvases, given back to front, on a screen of that size in pixels.
+  void Build(const std::vector<Canvas*>& canvases, int screenWidth, int screenHeight);
+
+  const std::vector<UiNode>& nodes() const { return nodes_; }
+  std::span<UiElement* const> ElementsOf(const UiNode& node) const;
+  /// The node of an object in this pass, or nullptr.
+  const UiNode* Find(const GameObject* object) const;
+
+  /// Appends every node's graphics, back to front.
+  void Paint(DrawList& out) const;
+  /// The element a press at that screen point goes to: walking from the top, the first
+  /// object under the point that blocks rays or has a control taking presses stops the
+  /// ray, and the press goes to the nearest control on it or above it, when that one
+  /// accepts presses. nullptr when nothing takes it.
+  UiElement* Raycast(Vec2 screen) const;
+
+ private:
+  void Visit(GameObject& object, int parent, const Rect& parentRect, float scale);
+  bool StopsRay(const UiNode& node) const;
+  UiElement* ControlFor(int node) const;
+
+  std::vector<UiNode> nodes_;
+  std::vector<UiElement*> elements_;
+};
+
+}  // namespace engine

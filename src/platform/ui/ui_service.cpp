@@ -1,0 +1,59 @@
+#include "platform/ui/ui_service.h"
+
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+#include "platform/input/input_system.h"
+#include "platform/object/game_object.h"
+#include "platform/ui/canvas.h"
+
+namespace engine {
+
+UiService::UiService(Engine& engine, DrawList& drawList) : engine_(engine), drawList_(drawList) {
+  // Canvases switched on before the service existed.
+  for (Canvas* canvas : engine_.world().FindObjectsOfType<Canvas>()) {
+    if (canvas->isActiveAndEnabled()) AddCanvas(canvas);
+  }
+}
+
+UiService* UiService::Find() { return Engine::HasCurrent() ? Engine::Current().GetService<UiService>() : nullptr; }
+
+void UiService::SetScreenSize(int width, int height) {
+  screenWidth_ = std::max(width, 0);
+  screenHeight_ = std::max(height, 0);
+}
+
+void UiService::AddCanvas(Canvas* canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.emplace_back(canvas);
+}
+
+void UiService::RemoveCanvas(Canvas* canvas) {
+  std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return c == canvas || !c; });
+}
+
+void UiService::Relayout() {
+  sorted_.clear();
+  for (const Ref<Canvas>& canvas : canvases_) {
+    if (Canvas* live = canvas.Get(); live && live->isActiveAndEnabled()) sorted_.push_back(live);
+  }
+  std::stable_sort(sorted_.begin(), sorted_.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  layout_.Build(sorted_, screenWidth_, screenHeight_);
+}
+
+void UiService::BeginFrame() {
+  InputSystem* input = engine_.GetService<InputSystem>();
+  // Nothing pressed and nothing held: no control can hear anything this frame.
+  if (!input || (input->touches().empty() && router_.idle())) return;
+  Relayout();
+  router_.Route(*input, layout_);
+}
+
+void UiService::Draw() {
+  Relayout();
+  layout_.Paint(drawList_);
+  for (DrawText& label : labels_) drawList_.commands.emplace_back(std::move(label));
+  labels_.clear();
+}
+
+}  // namespace engine
