@@ -23,7 +23,7 @@ TEST(RenderComponentsTest, ContentBuildsRenderersWithSpritesByPathAndDrawsThem) 
   Log::SetEchoToStderr(false);
   LogCapture capture;
 
-  GameObject* soldier = content->Instantiate(*content->resources().LoadTemplate("Soldier"), {1, 0, 0},
+  GameObject* soldier = content->Instantiate(*content->resources().LoadTemplate("Soldier"), Vec3{1, 0, 0},
                                              Quaternion::Identity());
   auto* renderer = soldier->GetComponent<SpriteRenderer>();
   ASSERT_NE(renderer, nullptr);
