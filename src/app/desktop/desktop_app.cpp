@@ -51,7 +51,7 @@ int RunScreenshot(const AppOptions& options) {
   if (!sdl.ok) return Fail(std::string("SDL cannot start: ") + SDL_GetError());
   ScriptedRun run(options);
   std::string error;
-  if (!run.Start({OpenPrefs(options.prefsPath), nullptr}, error)) return Fail(error);
+  if (!run.Start({OpenPrefs(options.prefsPath), nullptr, {}}, error)) return Fail(error);
   run.session().SetScreenSize(kWindowWidth, kWindowHeight);
   if (!run.RunFrames(error)) return Fail(error);
 
@@ -173,7 +173,7 @@ int RunWindow(const AppOptions& options) {
   Window app(window, renderer);
   ScriptedRun run(options);
   std::string error;
-  if (!run.Start({OpenPrefs(options.prefsPath), engine::SdlAudioBackend::Open(engine::AudioMixer::kDefaultSampleRate)},
+  if (!run.Start({OpenPrefs(options.prefsPath), engine::SdlAudioBackend::Open(engine::AudioMixer::kDefaultSampleRate), {}},
                  error)) {
     return Fail(error);
   }

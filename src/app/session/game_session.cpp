@@ -9,6 +9,11 @@
 #include "platform/content/content.h"
 #include "platform/input/input_system.h"
 #include "platform/pool/object_pool.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_service.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui_components.h"
+#include "platform/ui/ui_service.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/prefs/prefs_backend.h"
 
@@ -22,6 +27,10 @@ GameSession::GameSession(const SessionSettings& settings, SessionBackends backen
   std::string dir = settings.contentDir.empty() ? DefaultContentDir() : settings.contentDir;
   content_ = engine_.AddService(std::make_unique<engine::Content>(engine_, dir));
   engine_.AddService(std::make_unique<engine::ObjectPool>());
+  engine_.AddService(std::make_unique<engine::RenderService>(engine_, drawList_, textures_));
+  // After the render service, so the interface paints over the world.
+  ui_ = engine_.AddService(std::make_unique<engine::UiService>(engine_, drawList_));
+  textures_.SetImageSource(std::move(backends.images));
   if (!backends.audio) backends.audio = std::make_unique<engine::NullAudioBackend>();
   engine_.AddService(std::make_unique<engine::AudioService>(engine_, std::move(backends.audio)));
   RegisterPlatformContent();
@@ -36,6 +45,9 @@ GameSession::~GameSession() {
 }
 
 void GameSession::RegisterPlatformContent() {
+  engine::RegisterRenderComponents(content_->registry());
+  engine::RegisterRenderAssets(content_->resources(), textures_);
+  engine::RegisterUiComponents(content_->registry());
   engine::RegisterAnimComponents(content_->registry());
   engine::RegisterAnimAssets(content_->resources());
   engine::RegisterAudioComponents(content_->registry());
@@ -57,8 +69,8 @@ bool GameSession::Start(const std::string& scene, std::string& error) {
 }
 
 void GameSession::SetScreenSize(int width, int height) {
-  drawList_.screenWidth = width;
-  drawList_.screenHeight = height;
+  engine::Screen::SetResolution(width, height);
+  ui_->SetScreenSize(width, height);
 }
 
 std::string GameSession::DefaultContentDir() { return EVAC_CONTENT_DIR; }

@@ -16,6 +16,7 @@
 namespace engine {
 class Content;
 class InputSystem;
+class UiService;
 }  // namespace engine
 
 namespace evacapp {
@@ -30,6 +31,7 @@ struct SessionSettings {
 struct SessionBackends {
   std::unique_ptr<engine::PrefsBackend> prefs;  ///< installed as PlayerPrefs' store for the session
   std::unique_ptr<engine::AudioBackend> audio;  ///< null: the mix is dropped (headless)
+  engine::ImageSource images;                   ///< pixels of the art by image name; empty: placeholders
 };
 
 class GameSession {
@@ -65,6 +67,7 @@ class GameSession {
   std::unique_ptr<engine::PrefsBackend> prefs_;
   engine::InputSystem* input_ = nullptr;
   engine::Content* content_ = nullptr;
+  engine::UiService* ui_ = nullptr;
 };
 
 }  // namespace evacapp

@@ -24,13 +24,20 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current != nullptr; }
 
+// A service may be added while the frame runs (the lazy Current() faces), so the service
+// list is walked by index: a new one joins at the end and takes part from its next hook.
+template <class Hook>
+void Engine::EachService(Hook hook) {
+  for (size_t i = 0; i < services_.size(); ++i) hook(*services_[i].service);
+}
+
 void Engine::Step(float realDelta) {
-  for (auto& entry : services_) entry.service->BeginFrame();
+  EachService([](EngineService& s) { s.BeginFrame(); });
   clock_.BeginFrame(realDelta);
   world_.SetClock(clock_.time());
   while (clock_.NextFixedStep()) {
     world_.RunFixedUpdate();
-    for (auto& entry : services_) entry.service->FixedStep(clock_.fixedDeltaTime());
+    EachService([this](EngineService& s) { s.FixedStep(clock_.fixedDeltaTime()); });
   }
   clock_.EndFixedSteps();
   world_.RunStarts();
@@ -38,12 +45,12 @@ void Engine::Step(float realDelta) {
   invoker_.RunDue();
   routines_.ResumeFrameWaits();
   world_.RunLateUpdate();
-  for (auto& entry : services_) entry.service->Draw();
+  EachService([](EngineService& s) { s.Draw(); });
   routines_.ResumeEndOfFrame();
   world_.SetClock(clock_.time());
   world_.FlushDestroys();
   scenes_.EndOfFrame();
-  for (auto& entry : services_) entry.service->EndFrame();
+  EachService([](EngineService& s) { s.EndFrame(); });
 }
 
 }  // namespace engine

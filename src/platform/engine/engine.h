@@ -64,6 +64,9 @@ class Engine {
   }
 
  private:
+  template <class Hook>
+  void EachService(Hook hook);
+
   struct ServiceEntry {
     std::type_index type;
     std::unique_ptr<EngineService> service;

@@ -34,8 +34,10 @@ class MethodRegistry {
 };
 
 /// Converts a call argument to what a method takes; an unset or mismatched one reads as T{}.
+/// Returns a value even for reference parameters, so a `const std::string&` binds to a
+/// value that lives for the whole call.
 template <class T>
-T MethodArgAs(const MethodArg& arg) {
+std::remove_cvref_t<T> MethodArgAs(const MethodArg& arg) {
   using Plain = std::remove_cvref_t<T>;
   if constexpr (std::is_same_v<Plain, bool> || std::is_same_v<Plain, std::string>) {
     const Plain* value = std::get_if<Plain>(&arg);

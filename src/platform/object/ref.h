@@ -2,6 +2,10 @@
 // Ref<T>: a checked handle to a scene object or component. It reads as nullptr once the
 // target is destroyed, never as a dangling pointer. Fields of this type are reflected, so
 // content can set them ("#id") and templates remap them to their copies.
+//
+// Its operations are defined with GameObject (game_object.h), which they need: a header
+// that holds a Ref member includes game_object.h, so that the handle's virtual Assign is
+// defined wherever the handle is made.
 #include <type_traits>
 
 #include "platform/object/object.h"

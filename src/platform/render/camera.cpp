@@ -43,12 +43,13 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {
-  return {viewport.x * static_cast<float>(Screen::width()), viewport.y * static_cast<float>(Screen::height()),
+  return {viewport.x * static_cast<float>(Screen::width()), (1.0f - viewport.y) * static_cast<float>(Screen::height()),
           viewport.z};
 }
 
 Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
-  return {screen.x / static_cast<float>(Screen::width()), screen.y / static_cast<float>(Screen::height()), screen.z};
+  return {screen.x / static_cast<float>(Screen::width()), 1.0f - screen.y / static_cast<float>(Screen::height()),
+          screen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }

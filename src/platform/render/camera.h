@@ -4,7 +4,8 @@
 // screen's aspect asks. Rotation of the camera object is ignored.
 //
 // Points: world in units; viewport from (0, 0) at the bottom left of the view to (1, 1) at
-// the top right; screen in pixels of Screen with the origin at the bottom left and y up.
+// the top right; screen in pixels of Screen with the origin at the top left and y down, as
+// the pointer reports it.
 // The z of a viewport or screen point is its distance in front of the camera along the
 // world z axis (world z minus the camera's z), so a point converted there and back keeps it.
 #include <cstdint>

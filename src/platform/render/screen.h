@@ -2,9 +2,9 @@
 // Screen: the size of the game's view in pixels, set by the app when its window or canvas
 // changes (1280x720 until then). Process-wide, as there is one screen per running game.
 //
-// Screen points (Camera's screen conversions, the game's pointer math) have their origin
-// at the bottom left with y up. The DrawList uses the top left with y down; RenderService
-// converts when it emits.
+// Screen points have one convention everywhere: pixels with the origin at the top left and
+// y down — the pointer and touches, Camera's screen conversions, the user interface, the
+// DrawList, scripted taps and screenshots all agree.
 namespace engine {
 
 class Screen {

@@ -21,7 +21,21 @@ TEST(Screenshot, RendersTheLastFrameToAPngOfTheWindowSize) {
   ASSERT_NE(image, nullptr) << IMG_GetError();
   EXPECT_EQ(image->w, 1280);
   EXPECT_EQ(image->h, 720);
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(image);
+  ASSERT_NE(pixels, nullptr);
+  auto at = [&](int x, int y) {
+    const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
+    return row[x * 4] << 16 | row[x * 4 + 1] << 8 | row[x * 4 + 2];
+  };
+  // The start scene's title stands in the middle: light glyphs over a darker band.
+  int light = 0;
+  for (int y = 260; y < 460; ++y) {
+    for (int x = 400; x < 880; ++x) light += (at(x, y) >> 16) > 0xC0 ? 1 : 0;
+  }
+  EXPECT_GT(light, 2000) << "no text drawn in the title area";
+  EXPECT_NE(at(10, 10), at(10, 360)) << "the picture is one colour";
+  SDL_FreeSurface(pixels);
 }
 
 }  // namespace

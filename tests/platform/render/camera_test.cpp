@@ -19,14 +19,14 @@ TEST(CameraTest, ConversionsPlaceKnownPointsAndRoundTripAtTwoScreenShapes) {
     float size;
     Vec3 eye;
     Vec3 world;   // a point of the world ...
-    Vec3 screen;  // ... and where it shows, in pixels from the bottom left
+    Vec3 screen;  // ... and where it shows, in pixels from the top left
   };
   const Case cases[] = {
       {1280, 720, 5.0f, {2, 1, -10}, {2, 1, 0}, {640, 360, 10}},                       // centre
-      {1280, 720, 5.0f, {2, 1, -10}, {2 + 5 * 16.0f / 9.0f, 6, 0}, {1280, 720, 10}},  // top right
-      {1280, 720, 5.0f, {2, 1, -10}, {2, -4, 3}, {640, 0, 13}},                        // bottom edge
-      {600, 800, 4.0f, {0, 0, 0}, {-3, 4, 0}, {0, 800, 0}},                             // portrait, top left
-      {600, 800, 4.0f, {0, 0, 0}, {1.5f, -2, 0}, {450, 200, 0}},
+      {1280, 720, 5.0f, {2, 1, -10}, {2 + 5 * 16.0f / 9.0f, 6, 0}, {1280, 0, 10}},    // top right
+      {1280, 720, 5.0f, {2, 1, -10}, {2, -4, 3}, {640, 720, 13}},                      // bottom edge
+      {600, 800, 4.0f, {0, 0, 0}, {-3, 4, 0}, {0, 0, 0}},                               // portrait, top left
+      {600, 800, 4.0f, {0, 0, 0}, {1.5f, -2, 0}, {450, 600, 0}},
   };
   for (const Case& c : cases) {
     test::RenderTestWorld world(c.width, c.height);
@@ -37,15 +37,15 @@ TEST(CameraTest, ConversionsPlaceKnownPointsAndRoundTripAtTwoScreenShapes) {
     ExpectNear(camera->WorldToScreenPoint(c.world), c.screen, 1e-3f, what);
     ExpectNear(camera->ScreenToWorldPoint(c.screen), c.world, 1e-4f, what);
     const Vec3 viewport = camera->WorldToViewportPoint(c.world);
-    ExpectNear(viewport, {c.screen.x / c.width, c.screen.y / c.height, c.screen.z}, 1e-5f, what);
+    ExpectNear(viewport, {c.screen.x / c.width, 1.0f - c.screen.y / c.height, c.screen.z}, 1e-5f, what);
     ExpectNear(camera->ViewportToWorldPoint(viewport), c.world, 1e-4f, what);
     ExpectNear(camera->ViewportToScreenPoint(viewport), c.screen, 1e-3f, what);
     ExpectNear(camera->ScreenToViewportPoint(c.screen), viewport, 1e-5f, what);
 
-    // The draw list shows the same point with y measured down from the top.
+    // The draw list shows the point where the screen conversion says it is.
     const Vec2 drawn = camera->view().ToDrawList(c.world.xy());
     EXPECT_NEAR(drawn.x, c.screen.x, 1e-3f) << what;
-    EXPECT_NEAR(drawn.y, static_cast<float>(c.height) - c.screen.y, 1e-3f) << what;
+    EXPECT_NEAR(drawn.y, c.screen.y, 1e-3f) << what;
   }
 }
 
