@@ -1,11 +1,13 @@
 #include "core/game_setup.h"
 
+#include "sdk/sdk_components.h"
+
 namespace evacgame {
 namespace {
 std::optional<int> launchLevel;
 }  // namespace
 
-void RegisterGameComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterGameComponents(engine::ComponentRegistry& registry) { Tarn::RegisterSdkComponents(registry); }
 
 void ApplyLaunchOptions(const LaunchOptions& options) { launchLevel = options.level; }
 
