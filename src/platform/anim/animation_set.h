@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "platform/content/asset_ref.h"
-#include "platform/content/resources.h"  // AssetRef<T>::Resolve is defined there
 #include "platform/object/method_registry.h"
 #include "platform/render/sprite.h"
 

@@ -24,10 +24,10 @@
 #include "platform/content/asset_ref.h"
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace engine {
 
-class SpriteRenderer;
 
 /// The state an animator is in, as of its last update.
 struct AnimatorStateInfo {

@@ -11,7 +11,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/mixer_source_id.h"
 #include "platform/content/asset_ref.h"
-#include "platform/content/resources.h"  // AssetRef<T>::Resolve is defined there
 #include "platform/object/behaviour.h"
 
 namespace engine {

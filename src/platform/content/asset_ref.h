@@ -3,10 +3,14 @@
 // animation set). The content loader resolves it through Resources when the field loads.
 #include <memory>
 #include <string>
+#include <typeindex>
 
 namespace engine {
 
 class Resources;
+
+/// Loads an asset of any kind through the Resources' loader for that type (see resources.h).
+std::shared_ptr<const void> LoadAsset(Resources& resources, std::type_index type, const std::string& path);
 
 class AssetRefBase {
  public:
@@ -43,5 +47,12 @@ class AssetRef final : public AssetRefBase {
  private:
   std::shared_ptr<const T> asset_;
 };
+
+template <class T>
+bool AssetRef<T>::Resolve(Resources& resources, const std::string& path) {
+  path_ = path;
+  asset_ = std::static_pointer_cast<const T>(LoadAsset(resources, std::type_index(typeid(T)), path));
+  return asset_ != nullptr;
+}
 
 }  // namespace engine

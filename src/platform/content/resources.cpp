@@ -76,4 +76,8 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const st
   return asset;
 }
 
+std::shared_ptr<const void> LoadAsset(Resources& resources, std::type_index type, const std::string& path) {
+  return resources.LoadErased(type, path);
+}
+
 }  // namespace engine

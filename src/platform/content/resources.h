@@ -41,6 +41,7 @@ class Resources {
   std::shared_ptr<const Template> LoadTemplate(const std::string& path) { return Load<Template>(path); }
 
  private:
+  friend std::shared_ptr<const void> LoadAsset(Resources&, std::type_index, const std::string&);
   using ErasedLoader = std::function<std::shared_ptr<const void>(Resources&, const std::string&)>;
   std::shared_ptr<const void> LoadErased(std::type_index type, const std::string& path);
 
@@ -48,12 +49,5 @@ class Resources {
   std::map<std::type_index, ErasedLoader> loaders_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
 };
-
-template <class T>
-bool AssetRef<T>::Resolve(Resources& resources, const std::string& path) {
-  path_ = path;
-  asset_ = resources.Load<T>(path);
-  return asset_ != nullptr;
-}
 
 }  // namespace engine

@@ -71,4 +71,27 @@ void DontDestroyOnLoad(GameObject* object) {
   root->gameObject()->survive_ = true;
 }
 
+namespace ref_detail {
+
+GameObject* FindGameObject(ObjectId id) { return dynamic_cast<GameObject*>(Object::Find(id)); }
+
+ObjectId IdOf(const GameObject* object) { return object ? object->Id() : ObjectId{}; }
+
+GameObject* GameObjectOrOwner(Object* target) {
+  if (auto* object = dynamic_cast<GameObject*>(target)) return object;
+  auto* component = dynamic_cast<Component*>(target);
+  return component ? component->gameObject() : nullptr;
+}
+
+Object* ComponentOn(Object* target, bool (*matches)(Object* component)) {
+  auto* object = dynamic_cast<GameObject*>(target);
+  if (!object) return nullptr;
+  for (const auto& component : object->components()) {
+    if (!component->IsDestroying() && matches(component.get())) return component.get();
+  }
+  return nullptr;
+}
+
+}  // namespace ref_detail
+
 }  // namespace engine

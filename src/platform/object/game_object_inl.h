@@ -80,50 +80,6 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-T* Ref<T>::Get() const {
-  Object* object = Object::Find(id_);
-  if constexpr (std::is_base_of_v<Object, T>) {
-    return static_cast<T*>(object);
-  } else {
-    return dynamic_cast<T*>(object);
-  }
-}
-
-template <class T>
-void Ref<T>::Set(T* target) {
-  if constexpr (std::is_base_of_v<Object, T>) {
-    id_ = target ? target->Id() : ObjectId{};
-  } else {
-    Object* object = dynamic_cast<Object*>(target);
-    id_ = object ? object->Id() : ObjectId{};
-  }
-}
-
-template <class T>
-bool Ref<T>::Assign(Object* target) {
-  id_ = {};
-  if (!target) return true;
-  if (T* direct = dynamic_cast<T*>(target)) {
-    Set(direct);
-    return true;
-  }
-  if constexpr (std::is_same_v<T, GameObject>) {
-    if (auto* component = dynamic_cast<Component*>(target)) {
-      Set(component->gameObject());
-      return true;
-    }
-  } else {
-    if (auto* object = dynamic_cast<GameObject*>(target)) {
-      if (T* found = object->GetComponent<T>()) {
-        Set(found);
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (const auto& object : objects_) {

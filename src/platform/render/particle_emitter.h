@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "platform/content/asset_ref.h"
-#include "platform/content/resources.h"  // AssetRef<T>::Resolve is defined there
 #include "platform/math/color.h"
 #include "platform/math/vec2.h"
 #include "platform/render/renderer.h"

@@ -11,7 +11,6 @@
 // first of objectArg, stringArg, floatArg, intArg, boolArg that is not zero is passed.
 #include <string>
 
-#include "platform/object/game_object.h"  // Ref<T>'s operations are defined with GameObject
 #include "platform/object/method_registry.h"
 #include "platform/object/ref.h"
 

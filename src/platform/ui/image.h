@@ -5,7 +5,6 @@
 // preserveAspect fits the sprite's proportions inside the rectangle, centred. As a
 // raycast target it stops presses from reaching what lies under it.
 #include "platform/content/asset_ref.h"
-#include "platform/content/resources.h"  // AssetRef<T>::Resolve is defined there
 #include "platform/math/color.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/ui_element.h"

@@ -14,12 +14,12 @@
 #include "platform/engine/engine_service.h"
 #include "platform/object/ref.h"
 #include "platform/render/draw_list.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_pointer_router.h"
 
 namespace engine {
 
-class Canvas;
 class Engine;
 
 class UiService final : public EngineService {
