@@ -245,6 +245,118 @@ bool AnyPiece(const WorldShape& shape, Visit&& visit) {
   return false;
 }
 
+template <typename Visit>
+void ForEachPiece(const WorldShape& shape, Visit&& visit) {
+  AnyPiece(shape, [&](const Convex& piece) {
+    visit(piece);
+    return false;
+  });
+}
+
+// Where a point stands against a piece's core: inside a polygon (with the edge it is least
+// deep behind), or outside with the nearest core point.
+struct CoreContact {
+  bool inside = false;
+  Vec2 nearest;
+  Vec2 normal;  // inside only: outward normal of the nearest edge
+  float separation = 0.0f;  // inside only: <= 0
+};
+
+CoreContact ContactWithCore(const Convex& piece, Vec2 p) {
+  CoreContact contact;
+  if (piece.count == 1) {
+    contact.nearest = piece.points[0];
+    return contact;
+  }
+  if (piece.count == 2) {
+    contact.nearest = ClosestOnSegment(p, piece.points[0], piece.points[1]);
+    return contact;
+  }
+  contact.separation = -kInfinity;
+  for (int i = 0; i < piece.count; ++i) {
+    float s = Dot(piece.normals[At(i)], p - piece.points[At(i)]);
+    if (s > contact.separation) {
+      contact.separation = s;
+      contact.normal = piece.normals[At(i)];
+    }
+  }
+  contact.inside = contact.separation <= 0.0f;
+  float best = kInfinity;
+  for (int i = 0; !contact.inside && i < piece.count; ++i) {
+    Vec2 c = ClosestOnSegment(p, piece.points[At(i)], piece.points[At((i + 1) % piece.count)]);
+    float dd = (p - c).SqrLength();
+    if (dd < best) {
+      best = dd;
+      contact.nearest = c;
+    }
+  }
+  return contact;
+}
+
+// A circle centre exactly on a core gives no direction; a segment is left on its upper
+// side, as ground is.
+Vec2 FallbackNormal(const Convex& piece) {
+  if (piece.count != 2) return Vec2::Up();
+  Vec2 e = piece.points[1] - piece.points[0];
+  Vec2 n = Vec2{-e.y, e.x}.Normalized();
+  return n.y < 0.0f || (n.y == 0.0f && n.x < 0.0f) ? -n : n;
+}
+
+// A disc (centre, radius) against a piece with its own radius; the normal pushes the disc.
+Penetration DiscAgainst(Vec2 center, float radius, const Convex& piece) {
+  CoreContact contact = ContactWithCore(piece, center);
+  float reach = radius + piece.radius;
+  if (contact.inside) return {true, contact.normal, reach - contact.separation};
+  Vec2 d = center - contact.nearest;
+  float distance = d.Length();
+  if (distance >= reach) return {};
+  Vec2 normal = distance > 0.0f ? d / distance : FallbackNormal(piece);
+  return {true, normal, reach - distance};
+}
+
+// Separating axes of two pieces without radius: the smallest push that parts them.
+Penetration SatPenetration(const Convex& body, const Convex& obstacle) {
+  Penetration best{true, {}, kInfinity};
+  auto tryAxis = [&](Vec2 axis) {
+    if (axis == Vec2{}) return true;
+    float loA = 0.0f;
+    float hiA = 0.0f;
+    float loB = 0.0f;
+    float hiB = 0.0f;
+    Project(body, axis, loA, hiA);
+    Project(obstacle, axis, loB, hiB);
+    if (hiA <= loB || hiB <= loA) return false;
+    float up = hiB - loA;
+    float down = hiA - loB;
+    if (std::min(up, down) < best.depth) best = {true, up <= down ? axis : -axis, std::min(up, down)};
+    return true;
+  };
+  auto allAxes = [&](const Convex& piece) {
+    if (piece.count >= 3) {
+      for (int i = 0; i < piece.count; ++i) {
+        if (!tryAxis(piece.normals[At(i)])) return false;
+      }
+      return true;
+    }
+    if (piece.count == 1) return true;
+    Vec2 e = (piece.points[1] - piece.points[0]).Normalized();
+    return tryAxis({e.y, -e.x}) && tryAxis(e);
+  };
+  if (body.count == 1 || obstacle.count == 1) return {};  // a bare point has no area to push
+  if (!allAxes(body) || !allAxes(obstacle)) return {};
+  return best;
+}
+
+Penetration PiecePenetration(const Convex& body, const Convex& obstacle) {
+  if (body.radius > 0.0f) return DiscAgainst(body.points[0], body.radius, obstacle);
+  if (obstacle.radius > 0.0f) {
+    Penetration p = DiscAgainst(obstacle.points[0], obstacle.radius, body);
+    p.normal = -p.normal;
+    return p;
+  }
+  return SatPenetration(body, obstacle);
+}
+
 // Largest signed distance of the point beyond an edge line: <= 0 inside the polygon.
 float PolygonSeparation(const WorldShape& shape, Vec2 p) {
   float separation = -kInfinity;
@@ -343,6 +455,18 @@ Vec2 ClosestPoint(const WorldShape& shape, Vec2 point) {
     }
   }
   return best;
+}
+
+Penetration FindPenetration(const WorldShape& body, const WorldShape& obstacle) {
+  Penetration deepest;
+  if (body.empty || obstacle.empty || !body.bounds.Overlaps(obstacle.bounds)) return deepest;
+  ForEachPiece(body, [&](const Convex& a) {
+    ForEachPiece(obstacle, [&](const Convex& b) {
+      Penetration p = PiecePenetration(a, b);
+      if (p.overlaps && p.depth > deepest.depth) deepest = p;
+    });
+  });
+  return deepest;
 }
 
 }  // namespace engine

@@ -26,6 +26,17 @@ bool OverlapsCircle(const WorldShape& shape, Vec2 center, float radius);
 
 bool OverlapsShape(const WorldShape& a, const WorldShape& b);
 
+/// How far `body` must move, and along which unit normal, to stop overlapping `obstacle`.
+struct Penetration {
+  bool overlaps = false;
+  Vec2 normal;  // points out of the obstacle
+  float depth = 0.0f;
+};
+
+/// The deepest penetration of any convex piece of `body` into one of `obstacle`; shapes that
+/// only touch do not penetrate.
+Penetration FindPenetration(const WorldShape& body, const WorldShape& obstacle);
+
 /// Point of the shape nearest to `point`; the point itself when it lies inside.
 Vec2 ClosestPoint(const WorldShape& shape, Vec2 point);
 

@@ -1,242 +1,110 @@
 #pragma once
-// The 2D physics world: bodies carrying shapes, a fixed-step integrator, trigger events and
-// the collision queries. It knows nothing of scene objects: callers keep the handles and
-// hang their own meaning on each shape's and body's user data.
+// PhysicsWorld: the engine service behind colliders, rigid bodies and Physics2D. The app
+// adds one to its engine (engine.AddService(std::make_unique<PhysicsWorld>())); colliders
+// and bodies of an engine without one take no part, with one log line.
 //
-// Units: world units, seconds, kilograms; angles in degrees (counter-clockwise), angular
-// velocities in degrees per second; torque in kg·units²/s² (its angular acceleration is
-// torque / inertia in radians per second²).
+// Each fixed step (after the behaviours' FixedUpdate): every collider is moved to where its
+// transform says, bodies are integrated (dynamic ones resolved against solid obstacles),
+// then trigger enter / stay / exit go out (see trigger_dispatcher.h). Queries first bring
+// the colliders of moving bodies to their transforms, so a body moved by code is hit where
+// it now is.
 //
-// What it does not do: there is no contact solver, so bodies pass through each other.
-// The game asks for queries, triggers and ballistic bodies, nothing more.
+// Queries see triggers while queriesHitTriggers is on. It is on by default, as in the
+// engines this API follows: a pickup or zone is found by the queries that look for it, and a
+// query that must ignore triggers masks their layer or switches the setting off.
 //
-// Bad input (a destroyed handle, a non-finite value, a malformed shape) logs one error line
-// and the call does nothing or returns the empty result.
+// Layer masks are ints with one bit per layer (-1 = every layer), as Content::GetMask makes.
+// Bad query input (a non-finite value, a negative radius or distance) logs one error line
+// and finds nothing.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
+#include "platform/engine/engine_service.h"
 #include "platform/math/vec2.h"
-#include "platform/physics/aabb.h"
-#include "platform/physics/aabb_tree.h"
-#include "platform/physics/physics_types.h"
-#include "platform/physics/trigger_tracker.h"
-#include "platform/physics/world_shape.h"
+#include "platform/physics/physics_space.h"
+#include "platform/physics/raycast_hit_2d.h"
+#include "platform/physics/trigger_dispatcher.h"
 
 namespace engine {
 
-class PhysicsWorld {
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsWorld final : public EngineService {
  public:
-  PhysicsWorld() = default;
-  PhysicsWorld(const PhysicsWorld&) = delete;
-  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  /// The physics world of the current engine; nullptr when there is none, logged once
+  /// with `who` (the object or call that wanted it).
+  static PhysicsWorld* Find(std::string_view who);
 
-  // --- World ---
-
+  Vec2 gravity() const { return gravity_; }
   void SetGravity(Vec2 gravity) { gravity_ = gravity; }
-  Vec2 Gravity() const { return gravity_; }
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
 
-  /// Advances every enabled non-static body by dt (semi-implicit Euler: velocity first,
-  /// then position from the new velocity), clears the forces and torques applied since
-  /// the last step, then refreshes the trigger events.
-  void Step(float dt);
+  void FixedStep(float step) override;
+  /// Moves every collider to where its transform (and layer, and parent) now says.
+  void SyncTransforms();
 
-  /// Trigger changes found by the last Step, ordered by (older shape, newer shape) in
-  /// creation order. A pair counts when at least one shape is a trigger, the shapes sit on
-  /// different bodies, at least one of which is kinematic or dynamic, and both are enabled
-  /// and overlap. A pair that ends (apart, disabled, destroyed, or its body became static)
-  /// gives one Exit at the next Step.
-  const std::vector<TriggerEvent>& TriggerEvents() const { return triggers_.Events(); }
-
-  int BodyCount() const { return bodyCount_; }
-  int ShapeCount() const { return shapeCount_; }
-
-  // --- Bodies ---
-
-  BodyId CreateBody(const BodyDef& def);
-  /// Destroys the body and every shape on it.
-  void DestroyBody(BodyId body);
-  bool IsValid(BodyId body) const { return FindBody(body) != nullptr; }
-
-  /// Teleports the body: its shapes are placed there at once, velocities are kept.
-  void SetBodyTransform(BodyId body, Vec2 position, float angle);
-  Vec2 GetBodyPosition(BodyId body) const;
-  float GetBodyAngle(BodyId body) const;
-  void SetBodyScale(BodyId body, Vec2 scale);
-  Vec2 GetBodyScale(BodyId body) const;
-  /// Becoming static also stops the body.
-  void SetBodyType(BodyId body, BodyType type);
-  BodyType GetBodyType(BodyId body) const;
-  /// A disabled body neither moves nor is seen by queries or triggers.
-  void SetBodyEnabled(BodyId body, bool enabled);
-  bool IsBodyEnabled(BodyId body) const;
-  void SetBodyUserData(BodyId body, uint64_t userData);
-  uint64_t GetBodyUserData(BodyId body) const;
-
-  /// Velocities are ignored on static bodies.
-  void SetLinearVelocity(BodyId body, Vec2 velocity);
-  Vec2 GetLinearVelocity(BodyId body) const;
-  void SetAngularVelocity(BodyId body, float degreesPerSecond);
-  float GetAngularVelocity(BodyId body) const;
-  void SetGravityScale(BodyId body, float scale);
-  float GetGravityScale(BodyId body) const;
-  void SetLinearDrag(BodyId body, float drag);
-  void SetAngularDrag(BodyId body, float drag);
-  void SetFixedRotation(BodyId body, bool fixed);
-  /// A positive mass replaces the one from the shapes (the inertia scales with it); 0
-  /// returns to the shapes' areas times their densities. A body without area weighs 1.
-  void SetBodyMass(BodyId body, float mass);
-  float GetBodyMass(BodyId body) const;
-  /// About the centre of mass.
-  float GetBodyInertia(BodyId body) const;
-  Vec2 GetWorldCenterOfMass(BodyId body) const;
-
-  /// Forces and torques act on dynamic bodies through the next Step, then are cleared.
-  /// Forces act at the centre of mass and are given in world axes.
-  void ApplyForce(BodyId body, Vec2 force);
-  void ApplyTorque(BodyId body, float torque);
-  /// Impulses change a dynamic body's velocity at once.
-  void ApplyLinearImpulse(BodyId body, Vec2 impulse);
-  void ApplyAngularImpulse(BodyId body, float impulse);
-
-  // --- Shapes ---
-
-  /// Adds a shape to the body; a malformed shape or a layer outside 0..31 logs and returns
-  /// a null handle.
-  ShapeId CreateShape(BodyId body, const ShapeDef& def);
-  void DestroyShape(ShapeId shape);
-  bool IsValid(ShapeId shape) const { return FindShape(shape) != nullptr; }
-  BodyId GetShapeBody(ShapeId shape) const;
-
-  /// Replaces the shape's geometry; malformed geometry logs and keeps the old one.
-  bool SetShapeGeometry(ShapeId shape, const ShapeGeometry& geometry);
-  /// The geometry in canonical form (a polygon as its counter-clockwise hull).
-  const ShapeGeometry& GetShapeGeometry(ShapeId shape) const;
-  void SetShapeEnabled(ShapeId shape, bool enabled);
-  bool IsShapeEnabled(ShapeId shape) const;
-  void SetShapeTrigger(ShapeId shape, bool isTrigger);
-  bool IsShapeTrigger(ShapeId shape) const;
-  void SetShapeLayer(ShapeId shape, int layer);
-  int GetShapeLayer(ShapeId shape) const;
-  void SetShapeDensity(ShapeId shape, float density);
-  void SetShapeUserData(ShapeId shape, uint64_t userData);
-  uint64_t GetShapeUserData(ShapeId shape) const;
-  /// Tight world bounds, also of a disabled shape.
-  Aabb GetShapeBounds(ShapeId shape) const;
-  /// Point of the shape nearest to `point` (the point itself when inside).
-  Vec2 ClosestPoint(ShapeId shape, Vec2 point) const;
-  /// Whether two shapes overlap now, whatever their enabled flags.
-  bool TestOverlap(ShapeId a, ShapeId b) const;
-
-  // --- Queries ---
-  //
-  // Every query takes a shape, a filter and, for the all-hits forms, a vector that is
-  // cleared and filled (its capacity is kept, so a reused vector allocates nothing).
-  // Directions need not be unit length; a zero direction tests the start only.
-
-  /// Closest hit within maxDistance (may be infinite); ties go to the older shape.
-  RayHit RayCast(Vec2 origin, Vec2 direction, float maxDistance,
-                 const QueryFilter& filter = {}) const;
-  /// Every shape the ray meets, one hit each, by distance and then by creation order.
-  int RayCastAll(Vec2 origin, Vec2 direction, float maxDistance, const QueryFilter& filter,
-                 std::vector<RayHit>& hits) const;
-  /// A ray from `from` to `to`.
-  RayHit LineCast(Vec2 from, Vec2 to, const QueryFilter& filter = {}) const;
-  int LineCastAll(Vec2 from, Vec2 to, const QueryFilter& filter, std::vector<RayHit>& hits) const;
-  /// Sweeps a circle; the distance is how far its centre travelled (0 = overlapping at the
-  /// start) and the point lies on the hit shape.
-  RayHit CircleCast(Vec2 center, float radius, Vec2 direction, float maxDistance,
-                    const QueryFilter& filter = {}) const;
-  int CircleCastAll(Vec2 center, float radius, Vec2 direction, float maxDistance,
-                    const QueryFilter& filter, std::vector<RayHit>& hits) const;
-
-  /// Overlap tests; the single forms return the oldest overlapping shape (null if none),
-  /// the all forms list every one in creation order.
-  ShapeId OverlapPoint(Vec2 point, const QueryFilter& filter = {}) const;
-  int OverlapPointAll(Vec2 point, const QueryFilter& filter, std::vector<ShapeId>& shapes) const;
-  ShapeId OverlapCircle(Vec2 center, float radius, const QueryFilter& filter = {}) const;
-  int OverlapCircleAll(Vec2 center, float radius, const QueryFilter& filter,
-                       std::vector<ShapeId>& shapes) const;
-  ShapeId OverlapBox(Vec2 center, Vec2 halfExtents, float angle,
-                     const QueryFilter& filter = {}) const;
-  int OverlapBoxAll(Vec2 center, Vec2 halfExtents, float angle, const QueryFilter& filter,
-                    std::vector<ShapeId>& shapes) const;
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask);
+  int RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask, std::vector<RaycastHit2D>& results);
+  RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask);
+  int CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask,
+                    std::vector<RaycastHit2D>& results);
+  Collider2D* OverlapCircle(Vec2 point, float radius, int layerMask);
+  int OverlapCircleAll(Vec2 point, float radius, int layerMask, std::vector<Collider2D*>& results);
+  Collider2D* OverlapBox(Vec2 point, Vec2 size, float angle, int layerMask);
+  int OverlapBoxAll(Vec2 point, Vec2 size, float angle, int layerMask, std::vector<Collider2D*>& results);
 
  private:
-  struct BodySlot {
-    uint32_t generation = 1;
-    bool alive = false;
-    BodyDef state;
+  friend class Collider2D;
+  friend class Rigidbody2D;
+
+  using Removal = TriggerDispatcher::Leave;
+
+  struct BodyMass {
     float mass = 1.0f;
-    float invMass = 1.0f;
+    Vec2 center;
     float inertia = 0.0f;
-    float invInertia = 0.0f;
-    Vec2 localCenter;
-    Vec2 force;
-    float torque = 0.0f;
-    std::vector<int32_t> shapes;  // slot indices in creation order
   };
 
-  struct ShapeSlot {
-    uint32_t generation = 1;
-    bool alive = false;
-    uint64_t serial = 0;  // creation order, never reused
-    int32_t body = -1;
-    ShapeDef def;
-    int32_t proxy = AabbTree::kNull;
-    WorldShape world;
-  };
+  void AddCollider(Collider2D& collider);
+  void RemoveCollider(Collider2D& collider, Removal removal);
+  void RefreshGeometry(Collider2D& collider);
+  void RefreshTrigger(Collider2D& collider);
+  Aabb BoundsOf(const Collider2D& collider) const;
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+  void RefreshBodyType(Rigidbody2D& body);
+  BodyMass MassOf(const Rigidbody2D& body) const;
 
-  struct Cast {
-    Vec2 origin;
-    Vec2 direction;  // unit, or zero for a test of the start only
-    float radius = 0.0f;
-    float maxDistance = 0.0f;
-  };
+  bool MakeShape(Collider2D& collider);
+  void DropShape(Collider2D& collider, Removal removal);
+  ShapeDef DefOf(Collider2D& collider, ShapeGeometry geometry) const;
+  Rigidbody2D* FindBody(const Collider2D& collider) const;
+  void Attach(Collider2D& collider, Rigidbody2D* body);
+  void SyncPlacement(Collider2D& collider);
+  void SyncMovingBodies();
 
-  const BodySlot* FindBody(BodyId id) const;
-  BodySlot* FindBody(BodyId id, const char* operation);
-  const BodySlot* FindBody(BodyId id, const char* operation) const;
-  const ShapeSlot* FindShape(ShapeId id) const;
-  ShapeSlot* FindShape(ShapeId id, const char* operation);
-  const ShapeSlot* FindShape(ShapeId id, const char* operation) const;
-  BodySlot& BodyAt(int32_t index) { return bodies_[static_cast<size_t>(index)]; }
-  const BodySlot& BodyAt(int32_t index) const { return bodies_[static_cast<size_t>(index)]; }
-  ShapeSlot& ShapeAt(int32_t index) { return shapes_[static_cast<size_t>(index)]; }
-  const ShapeSlot& ShapeAt(int32_t index) const { return shapes_[static_cast<size_t>(index)]; }
-  ShapeId IdOf(int32_t shapeIndex) const;
-  BodyId BodyIdOf(int32_t bodyIndex) const;
+  void StepBody(Rigidbody2D& body, float dt);
+  void MoveBody(Rigidbody2D& body, Vec2 delta, float turn, Vec2& center);
+  void MoveResolved(Rigidbody2D& body, Vec2 delta, float turn, Vec2 center);
+  bool PushOut(Rigidbody2D& body, Collider2D& collider, Vec2& center, Vec2& step);
 
-  void ReleaseShape(int32_t index);
-  void PlaceBodyShapes(int32_t bodyIndex, bool forceProxies);
-  void SyncProxy(int32_t shapeIndex, bool force);
-  void UpdateMass(int32_t bodyIndex);
-  void Integrate(BodySlot& body, float dt) const;
-  void CollectTriggerPairs();
-
-  bool MakeCast(const char* operation, Vec2 origin, Vec2 direction, float radius,
-                float maxDistance, Cast& cast) const;
-  RayHit ClosestCast(const Cast& cast, const QueryFilter& filter) const;
-  int AllCasts(const Cast& cast, const QueryFilter& filter, std::vector<RayHit>& hits) const;
-  RayHit MakeHit(int32_t shapeIndex, const Cast& cast, float distance, Vec2 point,
-                 Vec2 normal) const;
-  template <typename Test>
-  int CollectOverlaps(const Aabb& box, const QueryFilter& filter, Test&& test,
-                      std::vector<ShapeId>& shapes) const;
-  template <typename Test>
-  ShapeId FirstOverlap(const Aabb& box, const QueryFilter& filter, Test&& test) const;
-  bool MakeQueryBox(Vec2 center, Vec2 halfExtents, float angle, WorldShape& box) const;
+  QueryFilter Filter(int layerMask) const;
+  RaycastHit2D ToHit(const SpaceHit& hit) const;
+  Collider2D* ColliderOf(int32_t shape) const;
+  void ToColliders(std::vector<Collider2D*>& results);
 
   Vec2 gravity_ = {0.0f, -9.81f};
-  std::vector<BodySlot> bodies_;
-  std::vector<ShapeSlot> shapes_;
-  std::vector<int32_t> freeBodies_;
-  std::vector<int32_t> freeShapes_;
-  int bodyCount_ = 0;
-  int shapeCount_ = 0;
-  uint64_t nextSerial_ = 1;
-  AabbTree tree_;
-  TriggerTracker triggers_;
-  std::vector<TriggerPair> pairScratch_;
+  bool queriesHitTriggers_ = true;
+  PhysicsSpace space_;
+  TriggerDispatcher triggers_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> bodies_;
+  int64_t nextBodyKey_ = 0;
+  std::vector<SpaceHit> hitScratch_;
+  std::vector<int32_t> shapeScratch_;
 };
 
 }  // namespace engine

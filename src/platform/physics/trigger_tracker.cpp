@@ -5,32 +5,36 @@
 namespace engine {
 namespace {
 
-bool Before(const TriggerPair& a, const TriggerPair& b) {
+bool Before(const ShapePair& a, const ShapePair& b) {
   return a.serialA < b.serialA || (a.serialA == b.serialA && a.serialB < b.serialB);
 }
 
 }  // namespace
 
-void TriggerTracker::Update(std::vector<TriggerPair>& pairs) {
+void TriggerTracker::Update(std::vector<ShapePair>& pairs) {
   std::sort(pairs.begin(), pairs.end(), Before);
   events_.clear();
   size_t i = 0;
   size_t j = 0;
   while (i < current_.size() || j < pairs.size()) {
     if (j == pairs.size() || (i < current_.size() && Before(current_[i], pairs[j]))) {
-      Emit(TriggerEventKind::Exit, current_[i++]);
+      events_.push_back({TriggerPhase::Exit, current_[i++]});
     } else if (i == current_.size() || Before(pairs[j], current_[i])) {
-      Emit(TriggerEventKind::Enter, pairs[j++]);
+      events_.push_back({TriggerPhase::Enter, pairs[j++]});
     } else {
-      Emit(TriggerEventKind::Stay, pairs[j++]);
+      events_.push_back({TriggerPhase::Stay, pairs[j++]});
       ++i;
     }
   }
   current_.swap(pairs);
 }
 
-void TriggerTracker::Emit(TriggerEventKind kind, const TriggerPair& pair) {
-  events_.push_back({kind, pair.shapeA, pair.shapeB, pair.userDataA, pair.userDataB});
+void TriggerTracker::Forget(uint64_t serial, std::vector<ShapePair>& removed) {
+  std::erase_if(current_, [&](const ShapePair& pair) {
+    if (pair.serialA != serial && pair.serialB != serial) return false;
+    removed.push_back(pair);
+    return true;
+  });
 }
 
 }  // namespace engine

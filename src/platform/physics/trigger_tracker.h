@@ -1,35 +1,34 @@
 #pragma once
-// Turns the trigger overlaps seen by each step into enter / stay / exit events by comparing
+// Turns the trigger pairs seen by each step into enter / stay / exit events by comparing
 // them with the pairs of the step before.
 #include <cstdint>
 #include <vector>
 
-#include "platform/physics/physics_types.h"
+#include "platform/physics/physics_space.h"
 
 namespace engine {
 
-/// Two overlapping shapes, the older first (serials count shape creations).
-struct TriggerPair {
-  uint64_t serialA = 0;
-  uint64_t serialB = 0;
-  ShapeId shapeA;
-  ShapeId shapeB;
-  uint64_t userDataA = 0;
-  uint64_t userDataB = 0;
+enum class TriggerPhase { Enter, Stay, Exit };
+
+struct TriggerEvent {
+  TriggerPhase phase = TriggerPhase::Enter;
+  ShapePair pair;
 };
 
 class TriggerTracker {
  public:
   /// Takes this step's pairs (any order, each once; the vector is left in an unspecified
   /// state) and replaces the events with the changes since the last update, ordered by
-  /// pair.
-  void Update(std::vector<TriggerPair>& pairs);
+  /// the pairs' serials.
+  void Update(std::vector<ShapePair>& pairs);
   const std::vector<TriggerEvent>& Events() const { return events_; }
 
- private:
-  void Emit(TriggerEventKind kind, const TriggerPair& pair);
+  /// Forgets every current pair of the shape with that serial, moving them to `removed`:
+  /// their exits are the caller's to deliver.
+  void Forget(uint64_t serial, std::vector<ShapePair>& removed);
 
-  std::vector<TriggerPair> current_;
+ private:
+  std::vector<ShapePair> current_;
   std::vector<TriggerEvent> events_;
 };
 

@@ -44,46 +44,31 @@ std::string CanonicalPolygon(ShapeGeometry& geometry) {
 }
 
 std::string CheckValues(const ShapeGeometry& geometry) {
-  bool finite = IsFinite(geometry.offset) && std::isfinite(geometry.angle) &&
-                IsFinite(geometry.halfExtents) && std::isfinite(geometry.radius);
+  bool finite = IsFinite(geometry.offset) && IsFinite(geometry.halfExtents) && std::isfinite(geometry.radius);
   for (Vec2 p : geometry.points) finite = finite && IsFinite(p);
   return finite ? std::string{} : "the geometry holds a value that is not finite";
 }
 
 void SetNormals(WorldShape& out) {
   for (int i = 0; i < out.count; ++i) {
-    Vec2 edge = out.vertices[static_cast<size_t>((i + 1) % out.count)] -
-                out.vertices[static_cast<size_t>(i)];
+    Vec2 edge = out.vertices[static_cast<size_t>((i + 1) % out.count)] - out.vertices[static_cast<size_t>(i)];
     out.normals[static_cast<size_t>(i)] = Vec2{edge.y, -edge.x}.Normalized();
   }
 }
 
-// Maps points of the shape's own frame (turned by the local angle about the offset) to the
-// world through the body's scale, angle and position.
+// Maps points of the shape's own frame (relative to its offset) to the world.
 class Placer {
  public:
-  Placer(const ShapeGeometry& geometry, const Placement& placement)
-      : offset_(geometry.offset), placement_(placement) {
-    float radians = placement.angle * Mathf::Deg2Rad;
-    cos_ = std::cos(radians);
-    sin_ = std::sin(radians);
-    float localRadians = geometry.angle * Mathf::Deg2Rad;
-    localCos_ = std::cos(localRadians);
-    localSin_ = std::sin(localRadians);
-  }
+  Placer(const ShapeGeometry& geometry, const Placement& placement) : offset_(geometry.offset), placement_(placement) {}
   Vec2 operator()(Vec2 local) const {
-    Vec2 inBody = offset_ + Rotate(local, localCos_, localSin_);
-    inBody = {inBody.x * placement_.scale.x, inBody.y * placement_.scale.y};
-    return placement_.position + Rotate(inBody, cos_, sin_);
+    Vec2 inObject = offset_ + local;
+    inObject = {inObject.x * placement_.scale.x, inObject.y * placement_.scale.y};
+    return placement_.position + Rotate(inObject, placement_.rotation.x, placement_.rotation.y);
   }
 
  private:
   Vec2 offset_;
   Placement placement_;
-  float cos_ = 1.0f;
-  float sin_ = 0.0f;
-  float localCos_ = 1.0f;
-  float localSin_ = 0.0f;
 };
 
 void PlacePolygon(const Vec2* local, size_t count, const Placer& place, bool mirrored,
@@ -129,6 +114,11 @@ MassData PolygonMass(const WorldShape& shape, float density) {
 }
 
 }  // namespace
+
+Placement Placement::Turned(Vec2 position, float degrees) {
+  float radians = degrees * Mathf::Deg2Rad;
+  return {position, {std::cos(radians), std::sin(radians)}, Vec2::One()};
+}
 
 std::string CanonicalizeGeometry(ShapeGeometry& geometry) {
   std::string bad = CheckValues(geometry);
