@@ -34,32 +34,61 @@ inline double Uniform(uint64_t& state) { return static_cast<double>(Next(state) 
 
 inline engine::Vec2 Point(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+/// One collider of the scene as drawn: a box (width, height) or a circle (radius).
+struct SceneCollider {
+  double x = 0.0;
+  double y = 0.0;
+  bool box = true;
+  double width = 0.0;
+  double height = 0.0;
+  double radius = 0.0;
+  int layer = 0;
+};
+
 struct Ray {
-  engine::Vec2 origin;
-  engine::Vec2 direction;
+  double x = 0.0;
+  double y = 0.0;
+  double dx = 0.0;
+  double dy = 0.0;
 };
 
 struct Circle {
-  engine::Vec2 center;
-  float radius = 0.0f;
+  double x = 0.0;
+  double y = 0.0;
+  double radius = 0.0;
 };
 
-/// N static colliders in the current engine: boxes at even indices, circles at odd ones,
-/// each on its own object on layer i % 4.
-inline void BuildScene(int count) {
+/// N colliders: boxes at even indices, circles at odd ones, on layer i % 4.
+inline std::vector<SceneCollider> MakeScene(int count) {
   uint64_t s = kSceneSeed;
+  std::vector<SceneCollider> scene(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    double x = 200.0 * Uniform(s);
-    double y = -10.0 + 20.0 * Uniform(s);
-    engine::GameObject* object = engine::GameObject::Create("Collider");
-    object->SetLayer(i % 4);
-    object->transform()->SetPosition(Point(x, y));
-    if (i % 2 == 0) {
-      double width = 0.2 + 1.8 * Uniform(s);
-      double height = 0.2 + 1.8 * Uniform(s);
-      object->AddComponent<engine::BoxCollider2D>()->SetSize(Point(width, height));
+    SceneCollider& c = scene[static_cast<size_t>(i)];
+    c.x = 200.0 * Uniform(s);
+    c.y = -10.0 + 20.0 * Uniform(s);
+    c.box = i % 2 == 0;
+    c.layer = i % 4;
+    if (c.box) {
+      c.width = 0.2 + 1.8 * Uniform(s);
+      c.height = 0.2 + 1.8 * Uniform(s);
     } else {
-      object->AddComponent<engine::CircleCollider2D>()->SetRadius(static_cast<float>(0.1 + 0.9 * Uniform(s)));
+      c.radius = 0.1 + 0.9 * Uniform(s);
+    }
+  }
+  return scene;
+}
+
+/// The scene as static colliders of the current engine, one object each. The engine keeps
+/// floats, so every value is rounded once here.
+inline void BuildScene(int count) {
+  for (const SceneCollider& c : MakeScene(count)) {
+    engine::GameObject* object = engine::GameObject::Create("Collider");
+    object->SetLayer(c.layer);
+    object->transform()->SetPosition(Point(c.x, c.y));
+    if (c.box) {
+      object->AddComponent<engine::BoxCollider2D>()->SetSize(Point(c.width, c.height));
+    } else {
+      object->AddComponent<engine::CircleCollider2D>()->SetRadius(static_cast<float>(c.radius));
     }
   }
 }
@@ -68,11 +97,11 @@ inline std::vector<Ray> MakeRays() {
   uint64_t s = kRaySeed;
   std::vector<Ray> rays(kQueryCount);
   for (Ray& ray : rays) {
-    double x = 200.0 * Uniform(s);
-    double y = -10.0 + 20.0 * Uniform(s);
+    ray.x = 200.0 * Uniform(s);
+    ray.y = -10.0 + 20.0 * Uniform(s);
     double angle = 2.0 * 3.14159265358979323846 * Uniform(s);
-    ray.origin = Point(x, y);
-    ray.direction = Point(std::cos(angle), std::sin(angle));
+    ray.dx = std::cos(angle);
+    ray.dy = std::sin(angle);
   }
   return rays;
 }
@@ -81,10 +110,9 @@ inline std::vector<Circle> MakeCircles() {
   uint64_t s = kOverlapSeed;
   std::vector<Circle> circles(kQueryCount);
   for (Circle& circle : circles) {
-    double x = 200.0 * Uniform(s);
-    double y = -10.0 + 20.0 * Uniform(s);
-    circle.center = Point(x, y);
-    circle.radius = static_cast<float>(0.5 + 2.5 * Uniform(s));
+    circle.x = 200.0 * Uniform(s);
+    circle.y = -10.0 + 20.0 * Uniform(s);
+    circle.radius = 0.5 + 2.5 * Uniform(s);
   }
   return circles;
 }
@@ -94,10 +122,21 @@ struct PassResult {
   double distSum = 0.0;
 };
 
+/// The queries in the engine's floats.
+struct EngineRay {
+  engine::Vec2 origin;
+  engine::Vec2 direction;
+};
+
+struct EngineCircle {
+  engine::Vec2 center;
+  float radius = 0.0f;
+};
+
 /// Closest hit of every ray: hits counts the rays that hit.
-inline PassResult RunRays(const std::vector<Ray>& rays, int mask) {
+inline PassResult RunRays(const std::vector<EngineRay>& rays, int mask) {
   PassResult result;
-  for (const Ray& ray : rays) {
+  for (const EngineRay& ray : rays) {
     engine::RaycastHit2D hit = engine::Physics2D::Raycast(ray.origin, ray.direction, kRayLength, mask);
     if (!hit) continue;
     ++result.hits;
@@ -107,10 +146,10 @@ inline PassResult RunRays(const std::vector<Ray>& rays, int mask) {
 }
 
 /// Every collider each circle overlaps: hits is the total over all circles.
-inline PassResult RunOverlaps(const std::vector<Circle>& circles, int mask,
+inline PassResult RunOverlaps(const std::vector<EngineCircle>& circles, int mask,
                               std::vector<engine::Collider2D*>& scratch) {
   PassResult result;
-  for (const Circle& circle : circles) {
+  for (const EngineCircle& circle : circles) {
     result.hits += engine::Physics2D::OverlapCircleNonAlloc(circle.center, circle.radius, scratch, mask);
   }
   return result;
@@ -141,10 +180,15 @@ inline bool Matches(const Expected& expected, const PassResult& result) {
   return std::fabs(result.distSum - expected.distSum) <= 0.001 * expected.distSum;
 }
 
-/// The queries of one line.
+/// The queries of every line, made once.
 struct Queries {
-  std::vector<Ray> rays = MakeRays();
-  std::vector<Circle> circles = MakeCircles();
+  Queries() {
+    for (const Ray& r : MakeRays()) rays.push_back({Point(r.x, r.y), Point(r.dx, r.dy)});
+    for (const Circle& c : MakeCircles()) circles.push_back({Point(c.x, c.y), static_cast<float>(c.radius)});
+  }
+
+  std::vector<EngineRay> rays;
+  std::vector<EngineCircle> circles;
   std::vector<engine::Collider2D*> scratch;
 
   PassResult Run(const Expected& line) {

@@ -51,9 +51,11 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
-  if (!world_) return;
-  bool destroyed = IsDestroying() || gameObject()->IsDestroying();
-  world_->RemoveCollider(*this, destroyed ? PhysicsWorld::Removal::Destroyed : PhysicsWorld::Removal::Disabled);
+  if (world_) world_->RemoveCollider(*this, PhysicsWorld::Removal::Disabled);
+}
+
+void Collider2D::OnDestroy() {
+  if (PhysicsWorld* world = PhysicsWorld::Find(name())) world->DeliverExitsOf(*this);
 }
 
 }  // namespace engine

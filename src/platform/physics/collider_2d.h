@@ -49,6 +49,7 @@ class Collider2D : public Behaviour {
 
   void OnEnable() final;
   void OnDisable() final;
+  void OnDestroy() final;
 
  private:
   friend class PhysicsWorld;

@@ -119,6 +119,8 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider, Removal removal) {
   collider.world_ = nullptr;
 }
 
+void PhysicsWorld::DeliverExitsOf(const Collider2D& collider) { triggers_.DeliverExitsOf(collider.Id()); }
+
 bool PhysicsWorld::MakeShape(Collider2D& collider) {
   ShapeGeometry geometry = collider.Geometry();
   std::string bad = CanonicalizeGeometry(geometry);
@@ -135,7 +137,6 @@ void PhysicsWorld::DropShape(Collider2D& collider, Removal removal) {
   triggers_.Forget(space_, collider.serial_, removal);
   space_.DestroyShape(collider.shape_);
   collider.shape_ = -1;
-  if (removal == Removal::Destroyed) triggers_.DeliverExitsOf(collider.Id());
 }
 
 ShapeDef PhysicsWorld::DefOf(Collider2D& collider, ShapeGeometry geometry) const {

@@ -70,6 +70,7 @@ class PhysicsWorld final : public EngineService {
 
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider, Removal removal);
+  void DeliverExitsOf(const Collider2D& collider);
   void RefreshGeometry(Collider2D& collider);
   void RefreshTrigger(Collider2D& collider);
   Aabb BoundsOf(const Collider2D& collider) const;

@@ -65,7 +65,8 @@ void TriggerDispatcher::DeliverTo(GameObject& object, TriggerPhase phase, Collid
   // next event) but removal waits for the end of the frame.
   ObjectId self = object.Id();
   size_t count = object.components().size();
-  for (size_t i = 0; i < count && Object::Find(self) && i < object.components().size(); ++i) {
+  for (size_t i = 0; i < count && Object::Find(self) && object.activeInHierarchy() && i < object.components().size();
+       ++i) {
     auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get());
     if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
     switch (phase) {

@@ -4,10 +4,10 @@
 // OnTriggerStay2D / OnTriggerExit2D(other) go to every active and enabled behaviour on
 // each of the two colliders' objects (the older collider's object first).
 //
-// A collider that is disabled or whose object is deactivated ends its pairs: their exits
-// come with the next fixed step. A destroyed collider (or object) cannot wait for that, so
-// its exits are delivered while it is being destroyed, when the other side can still
-// look at it.
+// A collider that is disabled, or whose object is deactivated or destroyed, ends its pairs:
+// their exits come with the next fixed step. A collider destroyed before that step cannot
+// wait for it, so its exits are delivered while it is being destroyed, when the other side
+// can still look at it.
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +22,7 @@ class GameObject;
 
 class TriggerDispatcher {
  public:
-  enum class Leave { Disabled, Destroyed, Silent };
+  enum class Leave { Disabled, Silent };
 
   /// Finds this step's pairs, then delivers the exits queued since the last step and the
   /// step's enters, stays and exits, in pair order.
