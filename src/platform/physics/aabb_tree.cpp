@@ -1,5 +1,7 @@
 #include "platform/physics/aabb_tree.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -17,10 +19,11 @@ int32_t AabbTree::Insert(const Aabb& box, uint32_t layerBits, int32_t item) {
   TreeNode& node = Node(leaf);
   node.box = box;
   node.layerBits = layerBits;
-  node.item = item;
-  node.height = 0;
+  node.child2 = item;
+  Height(leaf) = 0;
   InsertLeaf(leaf);
   ++leafCount_;
+  ++changes_;
   return leaf;
 }
 
@@ -35,22 +38,69 @@ void AabbTree::Update(int32_t proxy, const Aabb& box, uint32_t layerBits) {
   Node(proxy).box = box;
   Node(proxy).layerBits = layerBits;
   InsertLeaf(proxy);
+  ++changes_;
+}
+
+void AabbTree::Rebuild() {
+  changes_ = 0;
+  leafScratch_.clear();
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    if (heights_[i] == 0) leafScratch_.push_back(nodes_[i]);
+  }
+  nodes_.clear();
+  heights_.clear();
+  freeList_ = kNull;
+  root_ = leafScratch_.empty() ? kNull : BuildRange(leafScratch_.data(), leafScratch_.data() + leafScratch_.size(), kNull);
+}
+
+// Splits the leaves at the median of their centres along the longer side of those centres'
+// bounds: balanced, and for game scenes about as tight as a costlier surface-area build.
+int32_t AabbTree::BuildRange(TreeNode* first, TreeNode* last, int32_t parent) {
+  auto index = static_cast<int32_t>(nodes_.size());
+  nodes_.emplace_back();
+  heights_.push_back(0);
+  if (last - first == 1) {
+    Node(index) = *first;
+    Node(index).parent = parent;
+    return index;
+  }
+  Aabb centres{first->box.Center(), first->box.Center()};
+  for (TreeNode* it = first + 1; it != last; ++it) {
+    Vec2 c = it->box.Center();
+    centres = Aabb::Union(centres, {c, c});
+  }
+  bool alongX = centres.max.x - centres.min.x >= centres.max.y - centres.min.y;
+  TreeNode* middle = first + (last - first) / 2;
+  std::nth_element(first, middle, last, [&](const TreeNode& a, const TreeNode& b) {
+    return alongX ? a.box.Center().x < b.box.Center().x : a.box.Center().y < b.box.Center().y;
+  });
+  int32_t child1 = BuildRange(first, middle, index);
+  int32_t child2 = BuildRange(middle, last, index);
+  TreeNode& node = Node(index);
+  node.parent = parent;
+  node.child1 = child1;
+  node.child2 = child2;
+  Refit(index);
+  return index;
 }
 
 int32_t AabbTree::AllocateNode() {
   if (freeList_ == kNull) {
     nodes_.emplace_back();
+    heights_.push_back(0);
     return static_cast<int32_t>(nodes_.size() - 1);
   }
   int32_t index = freeList_;
   freeList_ = Node(index).parent;
   Node(index) = TreeNode{};
+  Height(index) = 0;
   return index;
 }
 
 void AabbTree::FreeNode(int32_t index) {
   Node(index) = TreeNode{};
   Node(index).parent = freeList_;
+  Height(index) = -1;
   freeList_ = index;
 }
 
@@ -125,7 +175,7 @@ void AabbTree::Refit(int32_t index) {
   const TreeNode& b = Node(node.child2);
   node.box = Aabb::Union(a.box, b.box);
   node.layerBits = a.layerBits | b.layerBits;
-  node.height = 1 + (a.height > b.height ? a.height : b.height);
+  Height(index) = 1 + std::max(Height(node.child1), Height(node.child2));
 }
 
 void AabbTree::RefitUpwards(int32_t index) {
@@ -138,10 +188,10 @@ void AabbTree::RefitUpwards(int32_t index) {
 
 int32_t AabbTree::Balance(int32_t index) {
   const TreeNode& node = Node(index);
-  if (node.IsLeaf() || node.height < 2) return index;
+  if (node.IsLeaf() || Height(index) < 2) return index;
   int32_t b = node.child1;
   int32_t c = node.child2;
-  int32_t balance = Node(c).height - Node(b).height;
+  int32_t balance = Height(c) - Height(b);
   if (balance > 1) return RotateUp(index, c);
   if (balance < -1) return RotateUp(index, b);
   return index;
@@ -153,7 +203,7 @@ int32_t AabbTree::Balance(int32_t index) {
 int32_t AabbTree::RotateUp(int32_t index, int32_t upper) {
   int32_t f = Node(upper).child1;
   int32_t g = Node(upper).child2;
-  int32_t taller = Node(f).height >= Node(g).height ? f : g;
+  int32_t taller = Height(f) >= Height(g) ? f : g;
   int32_t shorter = taller == f ? g : f;
   int32_t parent = Node(index).parent;
   Node(upper).parent = parent;

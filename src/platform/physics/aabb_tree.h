@@ -25,10 +25,21 @@ class AabbTree {
   void Update(int32_t proxy, const Aabb& box, uint32_t layerBits);
 
   const Aabb& Box(int32_t proxy) const { return nodes_[static_cast<size_t>(proxy)].box; }
-  int32_t Item(int32_t proxy) const { return nodes_[static_cast<size_t>(proxy)].item; }
+  void SetItem(int32_t proxy, int32_t item) { nodes_[static_cast<size_t>(proxy)].child2 = item; }
   int LeafCount() const { return leafCount_; }
-  /// Edges from the root to the deepest leaf; -1 when empty.
-  int Height() const { return root_ == kNull ? -1 : Node(root_).height; }
+  /// Leaves inserted or moved since the tree was last built whole.
+  int ChangesSinceRebuild() const { return changes_; }
+  /// Builds the tree anew from its leaves, top down: tighter than one grown leaf by leaf,
+  /// which matters for a level loaded all at once, and laid out depth first so a walk reads
+  /// memory in order. Every leaf gets a new proxy id: see ForEachLeaf.
+  void Rebuild();
+  /// Calls visit(proxy, item) for every leaf.
+  template <typename Visit>
+  void ForEachLeaf(Visit&& visit) const {
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+      if (heights_[i] == 0) visit(static_cast<int32_t>(i), nodes_[i].child2);
+    }
+  }
 
   /// Calls visit(item) for every leaf whose box touches `box` and whose layer bits meet
   /// `mask`; visit returns false to stop the walk.
@@ -44,14 +55,14 @@ class AabbTree {
                Visit&& visit) const;
 
  private:
+  // 32 bytes, so a walk reads one cache line per node; the heights, needed only when the
+  // tree changes, live apart.
   struct TreeNode {
     Aabb box;
     int32_t parent = kNull;  // next free node while on the free list
-    int32_t child1 = kNull;
-    int32_t child2 = kNull;
-    int32_t height = -1;  // 0 for a leaf, -1 while free
+    int32_t child1 = kNull;  // kNull for a leaf
+    int32_t child2 = kNull;  // a leaf's item
     uint32_t layerBits = 0;
-    int32_t item = -1;
     bool IsLeaf() const { return child1 == kNull; }
   };
 
@@ -86,12 +97,14 @@ class AabbTree {
     bool Empty() const { return size_ == 0; }
 
    private:
-    std::array<T, 96> inline_{};
+    std::array<T, 96> inline_;  // uninitialised: only pushed entries are read
     std::vector<T> overflow_;
     size_t size_ = 0;
   };
 
   TreeNode& Node(int32_t index) { return nodes_[static_cast<size_t>(index)]; }
+  /// 0 for a leaf, -1 while free.
+  int32_t& Height(int32_t index) { return heights_[static_cast<size_t>(index)]; }
   const TreeNode& Node(int32_t index) const { return nodes_[static_cast<size_t>(index)]; }
   int32_t AllocateNode();
   void FreeNode(int32_t index);
@@ -102,6 +115,8 @@ class AabbTree {
   void RefitUpwards(int32_t index);
   int32_t Balance(int32_t index);
   int32_t RotateUp(int32_t index, int32_t upper);
+
+  int32_t BuildRange(TreeNode* first, TreeNode* last, int32_t parent);
 
   static Ray MakeRay(Vec2 origin, Vec2 direction, float radius);
   /// Narrows [lo, hi] to the ray's stay inside one slab; false when that leaves nothing.
@@ -130,25 +145,30 @@ class AabbTree {
   }
 
   std::vector<TreeNode> nodes_;
+  std::vector<int32_t> heights_;
   int32_t root_ = kNull;
   int32_t freeList_ = kNull;
   int leafCount_ = 0;
+  int changes_ = 0;
+  std::vector<TreeNode> leafScratch_;
 };
 
 template <typename Visit>
 void AabbTree::Query(const Aabb& box, uint32_t mask, Visit&& visit) const {
   if (root_ == kNull) return;
+  auto touches = [&](const TreeNode& node) { return (node.layerBits & mask) != 0 && node.box.Overlaps(box); };
+  if (!touches(Node(root_))) return;
+  // Children are tested before they are pushed: a popped node always touches the box.
   WalkStack<int32_t> stack;
   stack.Push(root_);
   while (!stack.Empty()) {
     const TreeNode& node = Node(stack.Pop());
-    if ((node.layerBits & mask) == 0 || !node.box.Overlaps(box)) continue;
     if (node.IsLeaf()) {
-      if (!visit(node.item)) return;
+      if (!visit(node.child2)) return;
       continue;
     }
-    stack.Push(node.child2);
-    stack.Push(node.child1);
+    if (touches(Node(node.child2))) stack.Push(node.child2);
+    if (touches(Node(node.child1))) stack.Push(node.child1);
   }
 }
 
@@ -166,7 +186,7 @@ void AabbTree::RayCast(Vec2 origin, Vec2 direction, float maxT, float radius, ui
     if (enter > maxT) continue;  // the hit found meanwhile is nearer than this subtree
     const TreeNode& node = Node(index);
     if (node.IsLeaf()) {
-      maxT = visit(node.item, maxT);
+      maxT = visit(node.child2, maxT);
       if (maxT < 0.0f) return;
       continue;
     }

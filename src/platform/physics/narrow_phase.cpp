@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -367,6 +368,46 @@ float PolygonSeparation(const WorldShape& shape, Vec2 p) {
 }
 
 }  // namespace
+
+CastHit RayCastCircle(Vec2 center, float radius, Vec2 origin, Vec2 direction, float maxDistance) {
+  return RayCircle(center, radius, origin, direction, maxDistance);
+}
+
+CastHit RayCastBox(const Aabb& box, Vec2 origin, Vec2 direction, float maxDistance) {
+  if (box.Contains(origin)) return StartsInside(origin, direction);
+  float lower = 0.0f;
+  float upper = maxDistance;
+  Vec2 normal;
+  // Narrows [lower, upper] to the slab between min and max along one axis; entering through
+  // the min face means facing -axis.
+  auto slab = [&](float min, float max, float o, float d, Vec2 axis) {
+    if (d == 0.0f) return min <= o && o <= max;
+    float t1 = (min - o) / d;
+    float t2 = (max - o) / d;
+    Vec2 n = -axis;
+    if (t1 > t2) {
+      std::swap(t1, t2);
+      n = axis;
+    }
+    if (t1 > lower) {
+      lower = t1;
+      normal = n;
+    }
+    upper = std::min(upper, t2);
+    return lower <= upper;
+  };
+  if (!slab(box.min.x, box.max.x, origin.x, direction.x, {1.0f, 0.0f}) ||
+      !slab(box.min.y, box.max.y, origin.y, direction.y, {0.0f, 1.0f})) {
+    return {};
+  }
+  return {true, lower, origin + direction * lower, normal};
+}
+
+bool CircleOverlapsBox(Vec2 center, float radius, const Aabb& box) {
+  float dx = std::max({box.min.x - center.x, 0.0f, center.x - box.max.x});
+  float dy = std::max({box.min.y - center.y, 0.0f, center.y - box.max.y});
+  return dx * dx + dy * dy <= radius * radius;
+}
 
 CastHit RayCastShape(const WorldShape& shape, Vec2 origin, Vec2 direction, float maxDistance) {
   if (shape.empty) return {};

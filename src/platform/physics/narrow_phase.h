@@ -14,6 +14,11 @@ struct CastHit {
   Vec2 normal;
 };
 
+/// Rays and discs against the two plain shapes most colliders are, given directly.
+CastHit RayCastCircle(Vec2 center, float radius, Vec2 origin, Vec2 direction, float maxDistance);
+CastHit RayCastBox(const Aabb& box, Vec2 origin, Vec2 direction, float maxDistance);
+bool CircleOverlapsBox(Vec2 center, float radius, const Aabb& box);
+
 /// Ray along a unit direction; maxDistance may be infinite.
 CastHit RayCastShape(const WorldShape& shape, Vec2 origin, Vec2 direction, float maxDistance);
 

@@ -8,10 +8,12 @@
 // hits it at distance 0 with normal = -direction. Shape ids are indices, valid from
 // CreateShape to DestroyShape; a stale id is a programming error.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/math/vec2.h"
 #include "platform/physics/aabb_tree.h"
+#include "platform/physics/narrow_phase.h"
 #include "platform/physics/world_shape.h"
 
 namespace engine {
@@ -73,8 +75,9 @@ class PhysicsSpace {
 
   const WorldShape& Shape(int32_t shape) const { return At(shape).world; }
   const Placement& PlacementOf(int32_t shape) const { return At(shape).def.placement; }
-  void* UserData(int32_t shape) const { return At(shape).def.userData; }
-  int ShapeCount() const { return tree_.LeafCount(); }
+  void* UserData(int32_t shape) const { return EntryOf(shape).userData; }
+  /// Builds the broadphase anew once a good part of it came or moved since the last build.
+  void Optimize();
 
   // Queries. Directions need not be unit length; a zero direction tests the start only.
   // The all-hits forms clear and fill the vector (its capacity is kept).
@@ -106,16 +109,35 @@ class PhysicsSpace {
     bool alive = false;
     ShapeDef def;
     int32_t proxy = AabbTree::kNull;
+    int32_t entry = -1;
     WorldShape world;
+  };
+  // Circles and axis-aligned boxes are tested from their entry alone.
+  enum class Plain : uint8_t { None, Circle, Box };
+  // What a query reads of each candidate, kept apart from the bulky slots. The tree's items
+  // are entry indices, and every rebuild lays the entries out in the order of the tree's
+  // leaves, so the candidates of one query sit close together in memory.
+  struct Entry {
+    uint64_t serial = 0;
+    void* userData = nullptr;
+    int32_t shape = -1;
+    bool isTrigger = false;
+    Plain plain = Plain::None;
+    float radius = 0.0f;
+    Aabb box;  // the box, or the circle's centre in box.min
   };
 
   Slot& At(int32_t shape) { return slots_[static_cast<size_t>(shape)]; }
   const Slot& At(int32_t shape) const { return slots_[static_cast<size_t>(shape)]; }
+  Entry& EntryOf(int32_t shape) { return entries_[static_cast<size_t>(At(shape).entry)]; }
+  const Entry& EntryOf(int32_t shape) const { return entries_[static_cast<size_t>(At(shape).entry)]; }
+  const Entry& EntryAt(int32_t entry) const { return entries_[static_cast<size_t>(entry)]; }
   void Place(int32_t shape);
+  CastHit CastAgainst(const Entry& entry, Vec2 origin, Vec2 direction, float radius, float maxDistance) const;
+  CastHit RayAgainst(const Entry& entry, Vec2 origin, Vec2 direction, float maxDistance) const;
+  bool DiscTouches(const Entry& entry, Vec2 center, float radius) const;
   void SyncProxy(int32_t shape, bool force);
-  bool Sees(const Slot& slot, const QueryFilter& filter) const {
-    return filter.includeTriggers || !slot.def.isTrigger;
-  }
+  static bool Sees(const Entry& entry, const QueryFilter& filter) { return filter.includeTriggers || !entry.isTrigger; }
   SpaceHit MakeHit(int32_t shape, Vec2 origin, Vec2 direction, float maxDistance, float distance, Vec2 point,
                    Vec2 normal) const;
   template <typename Test>
@@ -124,13 +146,19 @@ class PhysicsSpace {
   int32_t FirstOverlap(const Aabb& box, const QueryFilter& filter, Test&& test) const;
 
   std::vector<Slot> slots_;
-  std::vector<int32_t> free_;
+  std::vector<int32_t> freeSlots_;
+  std::vector<Entry> entries_;
+  std::vector<int32_t> freeEntries_;
+  std::vector<Entry> entryScratch_;
+  // Overlaps found by a walk, with their serials beside them for the sort.
+  mutable std::vector<std::pair<uint64_t, int32_t>> found_;
   AabbTree tree_;
 };
 
 template <typename Visit>
 void PhysicsSpace::ForEachObstacle(const Aabb& box, Visit&& visit) const {
-  tree_.Query(box, kAllLayerBits, [&](int32_t shape) {
+  tree_.Query(box, kAllLayerBits, [&](int32_t entry) {
+    int32_t shape = EntryAt(entry).shape;
     const ShapeDef& def = At(shape).def;
     if (!def.isTrigger && def.motion != Motion::Dynamic) visit(shape);
     return true;

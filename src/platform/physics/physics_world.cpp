@@ -100,6 +100,7 @@ void PhysicsWorld::FixedStep(float step) {
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
   collider.world_ = this;
+  collider.slot_ = colliders_.size();
   colliders_.push_back(&collider);
   collider.parent_ = collider.transform()->parent();
   collider.layer_ = collider.gameObject()->layer();
@@ -111,11 +112,10 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 void PhysicsWorld::RemoveCollider(Collider2D& collider, Removal removal) {
   DropShape(collider, removal);
   Attach(collider, nullptr);
-  auto it = std::find(colliders_.begin(), colliders_.end(), &collider);
-  if (it != colliders_.end()) {
-    *it = colliders_.back();
-    colliders_.pop_back();
-  }
+  Collider2D* last = colliders_.back();
+  colliders_[collider.slot_] = last;
+  last->slot_ = collider.slot_;
+  colliders_.pop_back();
   collider.world_ = nullptr;
 }
 
@@ -267,6 +267,7 @@ void PhysicsWorld::SyncTransforms() {
     }
     SyncPlacement(*collider);
   }
+  space_.Optimize();
 }
 
 void PhysicsWorld::SyncMovingBodies() {
@@ -274,6 +275,7 @@ void PhysicsWorld::SyncMovingBodies() {
     if (body->bodyType_ == RigidbodyType2D::Static) continue;
     for (Collider2D* collider : body->colliders_) SyncPlacement(*collider);
   }
+  space_.Optimize();
 }
 
 // --- Motion ---
