@@ -66,6 +66,13 @@ class AabbTree {
     bool IsLeaf() const { return child1 == kNull; }
   };
 
+  // A subtree waiting in a ray walk. No member initialisers: the walk stack is left
+  // uninitialised.
+  struct Pending {
+    int32_t node;
+    float enter;
+  };
+
   struct Ray {
     Vec2 origin;
     Vec2 inverse;
@@ -179,12 +186,12 @@ void AabbTree::RayCast(Vec2 origin, Vec2 direction, float maxT, float radius, ui
   const Ray ray = MakeRay(origin, direction, radius);
   float rootEnter = Enter(Node(root_).box, ray, maxT);
   if (rootEnter < 0.0f || (Node(root_).layerBits & mask) == 0) return;
-  WalkStack<std::pair<int32_t, float>> stack;
+  WalkStack<Pending> stack;
   stack.Push({root_, rootEnter});
   while (!stack.Empty()) {
-    auto [index, enter] = stack.Pop();
-    if (enter > maxT) continue;  // the hit found meanwhile is nearer than this subtree
-    const TreeNode& node = Node(index);
+    Pending pending = stack.Pop();
+    if (pending.enter > maxT) continue;  // the hit found meanwhile is nearer than this subtree
+    const TreeNode& node = Node(pending.node);
     if (node.IsLeaf()) {
       maxT = visit(node.child2, maxT);
       if (maxT < 0.0f) return;
@@ -192,13 +199,11 @@ void AabbTree::RayCast(Vec2 origin, Vec2 direction, float maxT, float radius, ui
     }
     const TreeNode& a = Node(node.child1);
     const TreeNode& b = Node(node.child2);
-    float enterA = (a.layerBits & mask) != 0 ? Enter(a.box, ray, maxT) : -1.0f;
-    float enterB = (b.layerBits & mask) != 0 ? Enter(b.box, ray, maxT) : -1.0f;
-    std::pair<int32_t, float> first{node.child1, enterA};
-    std::pair<int32_t, float> second{node.child2, enterB};
-    if (enterB >= 0.0f && (enterA < 0.0f || enterB < enterA)) std::swap(first, second);
-    if (second.second >= 0.0f) stack.Push(second);
-    if (first.second >= 0.0f) stack.Push(first);
+    Pending first{node.child1, (a.layerBits & mask) != 0 ? Enter(a.box, ray, maxT) : -1.0f};
+    Pending second{node.child2, (b.layerBits & mask) != 0 ? Enter(b.box, ray, maxT) : -1.0f};
+    if (second.enter >= 0.0f && (first.enter < 0.0f || second.enter < first.enter)) std::swap(first, second);
+    if (second.enter >= 0.0f) stack.Push(second);
+    if (first.enter >= 0.0f) stack.Push(first);
   }
 }
 
