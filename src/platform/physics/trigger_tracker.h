@@ -17,9 +17,9 @@ struct TriggerEvent {
 
 class TriggerTracker {
  public:
-  /// Takes this step's pairs (any order, each once; the vector is left in an unspecified
-  /// state) and replaces the events with the changes since the last update, ordered by
-  /// the pairs' serials.
+  /// Takes this step's pairs (any order, each once; the vector is reused and comes back
+  /// holding the step before's) and replaces the events with the changes since the last
+  /// update, ordered by the pairs' serials.
   void Update(std::vector<ShapePair>& pairs);
   const std::vector<TriggerEvent>& Events() const { return events_; }
 
