@@ -130,6 +130,31 @@ TEST_F(TriggerTest, DestroyingDeliversTheExitWhileTheColliderStillExists) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(TriggerTest, AChildColliderMovesWithTheBodyAboveItAndPairsOnItsBehalf) {
+  GameObject* enemy = Place("enemy", {5, 0});
+  auto* body = enemy->AddComponent<Rigidbody2D>();
+  body->SetBodyType(RigidbodyType2D::Kinematic);
+  body->SetVelocity({-50, 0});
+  GameObject* hitbox = Place("hitbox", {5, 0});
+  hitbox->AddComponent<TriggerRecorder>();
+  auto* box = hitbox->AddComponent<BoxCollider2D>();
+  box->SetSize({2, 1});
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  hitbox->transform()->SetParent(enemy->transform());
+  Frame();  // the step sees the new parent, then moves the body 1 unit
+  EXPECT_EQ(box->attachedRigidbody(), body);
+  EXPECT_NEAR(hitbox->transform()->position().x, 4.0f, 1e-5f);
+  Frame();
+  Frame();  // at x = 2, touching the zone
+  EXPECT_EQ(Take(), (Lines{"zone enter hitbox", "hitbox enter zone"}));
+  Destroy(body);
+  Frame();
+  EXPECT_EQ(Take(), (Lines{"zone stay hitbox", "hitbox stay zone"}));
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  Frame();  // with no body on either side the pair ends
+  EXPECT_EQ(Take(), (Lines{"zone exit hitbox", "hitbox exit zone"}));
+}
+
 // A hook that switches its own trigger off mid-step must not see stays for the ended pair.
 class SwitchOffOnEnter : public Behaviour {
  public:
