@@ -18,13 +18,14 @@ class AabbTree {
  public:
   static constexpr int32_t kNull = -1;
 
-  /// Adds a leaf; returns its proxy id, stable until Remove.
+  /// Adds a leaf; returns its proxy id, stable until Remove or Rebuild.
   int32_t Insert(const Aabb& box, uint32_t layerBits, int32_t item);
   void Remove(int32_t proxy);
   /// Gives a leaf a new box and layer bits (it is taken out and put back in).
   void Update(int32_t proxy, const Aabb& box, uint32_t layerBits);
 
   const Aabb& Box(int32_t proxy) const { return nodes_[static_cast<size_t>(proxy)].box; }
+  /// Gives a leaf another item.
   void SetItem(int32_t proxy, int32_t item) { nodes_[static_cast<size_t>(proxy)].child2 = item; }
   int LeafCount() const { return leafCount_; }
   /// Leaves inserted or moved since the tree was last built whole.
@@ -55,8 +56,8 @@ class AabbTree {
                Visit&& visit) const;
 
  private:
-  // 32 bytes, so a walk reads one cache line per node; the heights, needed only when the
-  // tree changes, live apart.
+  // 32 bytes, so no node straddles a cache line; the heights, needed only when the tree
+  // changes, live apart.
   struct TreeNode {
     Aabb box;
     int32_t parent = kNull;  // next free node while on the free list
