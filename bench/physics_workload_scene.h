@@ -1,0 +1,199 @@
+#pragma once
+// The seeded scene and query set of the physics workload, shared by the benchmark program
+// and its test so both build exactly the same world. Every number is drawn from splitmix64
+// streams in the order the workload defines them. The scene is made of real objects and
+// colliders and the queries go through Physics2D, so the figures are what the game pays.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/object/game_object.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/physics_2d.h"
+
+namespace physics_workload {
+
+inline constexpr int kQueryCount = 10000;
+inline constexpr uint64_t kSceneSeed = 42;
+inline constexpr uint64_t kRaySeed = 7;
+inline constexpr uint64_t kOverlapSeed = 9;
+inline constexpr float kRayLength = 100.0f;
+inline constexpr int kMaskAll = 0xF;  // the four layers the scene uses
+inline constexpr int kMaskLayer0 = 0x1;
+
+inline uint64_t Next(uint64_t& state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+/// Uniform in [0, 1).
+inline double Uniform(uint64_t& state) { return static_cast<double>(Next(state) >> 11) * 0x1.0p-53; }
+
+inline engine::Vec2 Point(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+/// One collider of the scene as drawn: a box (width, height) or a circle (radius).
+struct SceneCollider {
+  double x = 0.0;
+  double y = 0.0;
+  bool box = true;
+  double width = 0.0;
+  double height = 0.0;
+  double radius = 0.0;
+  int layer = 0;
+};
+
+struct Ray {
+  double x = 0.0;
+  double y = 0.0;
+  double dx = 0.0;
+  double dy = 0.0;
+};
+
+struct Circle {
+  double x = 0.0;
+  double y = 0.0;
+  double radius = 0.0;
+};
+
+/// N colliders: boxes at even indices, circles at odd ones, on layer i % 4.
+inline std::vector<SceneCollider> MakeScene(int count) {
+  uint64_t s = kSceneSeed;
+  std::vector<SceneCollider> scene(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    SceneCollider& c = scene[static_cast<size_t>(i)];
+    c.x = 200.0 * Uniform(s);
+    c.y = -10.0 + 20.0 * Uniform(s);
+    c.box = i % 2 == 0;
+    c.layer = i % 4;
+    if (c.box) {
+      c.width = 0.2 + 1.8 * Uniform(s);
+      c.height = 0.2 + 1.8 * Uniform(s);
+    } else {
+      c.radius = 0.1 + 0.9 * Uniform(s);
+    }
+  }
+  return scene;
+}
+
+/// The scene as static colliders of the current engine, one object each. The engine keeps
+/// floats, so every value is rounded once here.
+inline void BuildScene(int count) {
+  for (const SceneCollider& c : MakeScene(count)) {
+    engine::GameObject* object = engine::GameObject::Create("Collider");
+    object->SetLayer(c.layer);
+    object->transform()->SetPosition(Point(c.x, c.y));
+    if (c.box) {
+      object->AddComponent<engine::BoxCollider2D>()->SetSize(Point(c.width, c.height));
+    } else {
+      object->AddComponent<engine::CircleCollider2D>()->SetRadius(static_cast<float>(c.radius));
+    }
+  }
+}
+
+inline std::vector<Ray> MakeRays() {
+  uint64_t s = kRaySeed;
+  std::vector<Ray> rays(kQueryCount);
+  for (Ray& ray : rays) {
+    ray.x = 200.0 * Uniform(s);
+    ray.y = -10.0 + 20.0 * Uniform(s);
+    double angle = 2.0 * 3.14159265358979323846 * Uniform(s);
+    ray.dx = std::cos(angle);
+    ray.dy = std::sin(angle);
+  }
+  return rays;
+}
+
+inline std::vector<Circle> MakeCircles() {
+  uint64_t s = kOverlapSeed;
+  std::vector<Circle> circles(kQueryCount);
+  for (Circle& circle : circles) {
+    circle.x = 200.0 * Uniform(s);
+    circle.y = -10.0 + 20.0 * Uniform(s);
+    circle.radius = 0.5 + 2.5 * Uniform(s);
+  }
+  return circles;
+}
+
+struct PassResult {
+  long long hits = 0;
+  double distSum = 0.0;
+};
+
+/// The queries in the engine's floats.
+struct EngineRay {
+  engine::Vec2 origin;
+  engine::Vec2 direction;
+};
+
+struct EngineCircle {
+  engine::Vec2 center;
+  float radius = 0.0f;
+};
+
+/// Closest hit of every ray: hits counts the rays that hit.
+inline PassResult RunRays(const std::vector<EngineRay>& rays, int mask) {
+  PassResult result;
+  for (const EngineRay& ray : rays) {
+    engine::RaycastHit2D hit = engine::Physics2D::Raycast(ray.origin, ray.direction, kRayLength, mask);
+    if (!hit) continue;
+    ++result.hits;
+    result.distSum += hit.distance;
+  }
+  return result;
+}
+
+/// Every collider each circle overlaps: hits is the total over all circles.
+inline PassResult RunOverlaps(const std::vector<EngineCircle>& circles, int mask,
+                              std::vector<engine::Collider2D*>& scratch) {
+  PassResult result;
+  for (const EngineCircle& circle : circles) {
+    result.hits += engine::Physics2D::OverlapCircleNonAlloc(circle.center, circle.radius, scratch, mask);
+  }
+  return result;
+}
+
+/// One line of the workload with its exact answer, from a brute-force run with exact shapes.
+struct Expected {
+  int count = 0;
+  bool ray = true;
+  int mask = kMaskAll;
+  long long hits = 0;
+  double distSum = 0.0;
+};
+
+inline constexpr Expected kExpected[] = {
+    {100, true, kMaskAll, 4284, 51507.558},   {100, true, kMaskLayer0, 1659, 27656.628},
+    {100, false, kMaskAll, 4602, 0.0},        {100, false, kMaskLayer0, 1263, 0.0},
+    {1000, true, kMaskAll, 9060, 18331.351},  {1000, true, kMaskLayer0, 6807, 44790.372},
+    {1000, false, kMaskAll, 45033, 0.0},      {1000, false, kMaskLayer0, 11952, 0.0},
+    {10000, true, kMaskAll, 9975, 175.304},   {10000, true, kMaskLayer0, 9725, 4844.331},
+    {10000, false, kMaskAll, 451812, 0.0},    {10000, false, kMaskLayer0, 117154, 0.0},
+};
+
+/// Hits exact, distance sums within 0.1% (float arithmetic).
+inline bool Matches(const Expected& expected, const PassResult& result) {
+  if (result.hits != expected.hits) return false;
+  if (!expected.ray) return true;
+  return std::fabs(result.distSum - expected.distSum) <= 0.001 * expected.distSum;
+}
+
+/// The queries of every line, made once.
+struct Queries {
+  Queries() {
+    for (const Ray& r : MakeRays()) rays.push_back({Point(r.x, r.y), Point(r.dx, r.dy)});
+    for (const Circle& c : MakeCircles()) circles.push_back({Point(c.x, c.y), static_cast<float>(c.radius)});
+  }
+
+  std::vector<EngineRay> rays;
+  std::vector<EngineCircle> circles;
+  std::vector<engine::Collider2D*> scratch;
+
+  PassResult Run(const Expected& line) {
+    return line.ray ? RunRays(rays, line.mask) : RunOverlaps(circles, line.mask, scratch);
+  }
+};
+
+}  // namespace physics_workload

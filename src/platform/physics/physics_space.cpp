@@ -1,0 +1,308 @@
+#include "platform/physics/physics_space.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Moving shapes sit in the tree with this much slack, so small moves need no re-insertion.
+constexpr float kMovingMargin = 0.1f;
+
+bool Moves(Motion motion) { return motion == Motion::Kinematic || motion == Motion::Dynamic; }
+
+WorldShape QueryBox(Vec2 center, Vec2 halfExtents, float angle) {
+  ShapeGeometry geometry;
+  geometry.halfExtents = halfExtents;
+  WorldShape box;
+  PlaceShape(geometry, Placement::Turned(center, angle), box);
+  return box;
+}
+
+template <typename T>
+int32_t Take(std::vector<T>& items, std::vector<int32_t>& free) {
+  if (free.empty()) {
+    items.emplace_back();
+    return static_cast<int32_t>(items.size() - 1);
+  }
+  int32_t index = free.back();
+  free.pop_back();
+  return index;
+}
+
+}  // namespace
+
+int32_t PhysicsSpace::CreateShape(ShapeDef def) {
+  int32_t index = Take(slots_, freeSlots_);
+  int32_t entryIndex = Take(entries_, freeEntries_);
+  Slot& slot = At(index);
+  slot.alive = true;
+  slot.def = std::move(def);
+  slot.proxy = AabbTree::kNull;
+  slot.entry = entryIndex;
+  Entry& entry = EntryOf(index);
+  entry = {};
+  entry.serial = slot.def.serial;
+  entry.userData = slot.def.userData;
+  entry.shape = index;
+  entry.isTrigger = slot.def.isTrigger;
+  Place(index);
+  return index;
+}
+
+void PhysicsSpace::DestroyShape(int32_t shape) {
+  Slot& slot = At(shape);
+  assert(slot.alive && "destroying a shape twice");
+  tree_.Remove(slot.proxy);
+  freeEntries_.push_back(slot.entry);
+  EntryOf(shape) = {};
+  slot = {};
+  freeSlots_.push_back(shape);
+}
+
+void PhysicsSpace::Optimize() {
+  // A quarter of the leaves, and not for every few moves of a small scene.
+  int changes = tree_.ChangesSinceRebuild();
+  if (changes <= 64 || changes * 4 <= tree_.LeafCount()) return;
+  tree_.Rebuild();
+  entryScratch_.clear();
+  tree_.ForEachLeaf([&](int32_t proxy, int32_t entry) {
+    auto moved = static_cast<int32_t>(entryScratch_.size());
+    entryScratch_.push_back(EntryAt(entry));
+    tree_.SetItem(proxy, moved);
+    Slot& slot = At(entryScratch_.back().shape);
+    slot.proxy = proxy;
+    slot.entry = moved;
+  });
+  entries_.swap(entryScratch_);
+  freeEntries_.clear();
+}
+
+void PhysicsSpace::SetPlacement(int32_t shape, const Placement& placement) {
+  At(shape).def.placement = placement;
+  Place(shape);
+}
+
+void PhysicsSpace::SetGeometry(int32_t shape, ShapeGeometry geometry) {
+  At(shape).def.geometry = std::move(geometry);
+  Place(shape);
+}
+
+void PhysicsSpace::SetLayer(int32_t shape, int layer) {
+  At(shape).def.layer = layer;
+  SyncProxy(shape, true);
+}
+
+void PhysicsSpace::SetTrigger(int32_t shape, bool isTrigger) {
+  At(shape).def.isTrigger = isTrigger;
+  EntryOf(shape).isTrigger = isTrigger;
+}
+
+void PhysicsSpace::SetMotion(int32_t shape, Motion motion, int64_t bodyKey) {
+  Slot& slot = At(shape);
+  bool marginChanges = Moves(slot.def.motion) != Moves(motion);
+  slot.def.motion = motion;
+  slot.def.bodyKey = bodyKey;
+  if (marginChanges) SyncProxy(shape, true);
+}
+
+void PhysicsSpace::Place(int32_t shape) {
+  Slot& slot = At(shape);
+  PlaceShape(slot.def.geometry, slot.def.placement, slot.world);
+  Entry& entry = EntryOf(shape);
+  const WorldShape& world = slot.world;
+  Vec2 turn = slot.def.placement.rotation;
+  entry.plain = Plain::None;
+  if (!world.empty && world.form == ShapeForm::Circle) {
+    entry.plain = Plain::Circle;
+    entry.box.min = world.center;
+    entry.radius = world.radius;
+  } else if (!world.empty && slot.def.geometry.kind == ShapeKind::Box && (turn.x == 0.0f || turn.y == 0.0f)) {
+    entry.plain = Plain::Box;  // its corners are its bounds
+    entry.box = world.bounds;
+  }
+  SyncProxy(shape, false);
+}
+
+// Keeps the shape's tree leaf in step with its placement: exact for shapes that do not
+// move by themselves, with slack for those that do.
+void PhysicsSpace::SyncProxy(int32_t shape, bool force) {
+  Slot& slot = At(shape);
+  bool moving = Moves(slot.def.motion);
+  const Aabb& tight = slot.world.bounds;
+  Aabb box = moving ? tight.Inflated(kMovingMargin) : tight;
+  uint32_t bit = LayerBit(slot.def.layer);
+  if (slot.proxy == AabbTree::kNull) {
+    slot.proxy = tree_.Insert(box, bit, slot.entry);
+    return;
+  }
+  const Aabb& held = tree_.Box(slot.proxy);
+  bool stale = moving ? !held.Contains(tight) : !(held == tight);
+  if (force || stale) tree_.Update(slot.proxy, box, bit);
+}
+
+CastHit PhysicsSpace::RayAgainst(const Entry& entry, Vec2 origin, Vec2 direction, float maxDistance) const {
+  switch (entry.plain) {
+    case Plain::Circle:
+      return RayCastCircle(entry.box.min, entry.radius, origin, direction, maxDistance);
+    case Plain::Box:
+      return RayCastBox(entry.box, origin, direction, maxDistance);
+    case Plain::None:
+      break;
+  }
+  return RayCastShape(At(entry.shape).world, origin, direction, maxDistance);
+}
+
+bool PhysicsSpace::DiscTouches(const Entry& entry, Vec2 center, float radius) const {
+  switch (entry.plain) {
+    case Plain::Circle: {
+      float reach = entry.radius + radius;
+      return (center - entry.box.min).SqrLength() <= reach * reach;
+    }
+    case Plain::Box:
+      return CircleOverlapsBox(center, radius, entry.box);
+    case Plain::None:
+      break;
+  }
+  return OverlapsCircle(At(entry.shape).world, center, radius);
+}
+
+CastHit PhysicsSpace::CastAgainst(const Entry& entry, Vec2 origin, Vec2 direction, float radius,
+                                  float maxDistance) const {
+  if (direction == Vec2{}) {
+    if (!DiscTouches(entry, origin, radius)) return {};
+    return {true, 0.0f, ClosestPoint(At(entry.shape).world, origin), Vec2{}};
+  }
+  if (radius > 0.0f) return CircleCastShape(At(entry.shape).world, origin, radius, direction, maxDistance);
+  return RayAgainst(entry, origin, direction, maxDistance);
+}
+
+SpaceHit PhysicsSpace::MakeHit(int32_t shape, Vec2 origin, Vec2 direction, float maxDistance, float distance,
+                               Vec2 point, Vec2 normal) const {
+  SpaceHit hit;
+  hit.shape = shape;
+  hit.point = point;
+  hit.normal = normal;
+  hit.centroid = origin + direction * distance;
+  hit.distance = distance;
+  bool bounded = maxDistance > 0.0f && std::isfinite(maxDistance);
+  hit.fraction = bounded ? distance / maxDistance : 0.0f;
+  return hit;
+}
+
+SpaceHit PhysicsSpace::Cast(Vec2 origin, float radius, Vec2 direction, float maxDistance,
+                            const QueryFilter& filter) const {
+  Vec2 unit = direction.Normalized();
+  float reach = unit == Vec2{} ? 0.0f : maxDistance;
+  const Entry* best = nullptr;
+  CastHit bestHit;
+  tree_.RayCast(origin, unit, reach, radius, filter.layerMask, [&](int32_t index, float maxT) {
+    const Entry& entry = EntryAt(index);
+    if (!Sees(entry, filter)) return maxT;
+    CastHit hit = CastAgainst(entry, origin, unit, radius, maxT);
+    if (!hit.hit) return maxT;
+    // Equal distances go to the lower serial, whatever order the tree walks in.
+    if (best && (hit.distance > bestHit.distance ||
+                 (hit.distance == bestHit.distance && entry.serial > best->serial))) {
+      return maxT;
+    }
+    best = &entry;
+    bestHit = hit;
+    return hit.distance;
+  });
+  if (!best) return {};
+  return MakeHit(best->shape, origin, unit, reach, bestHit.distance, bestHit.point, bestHit.normal);
+}
+
+void PhysicsSpace::CastAll(Vec2 origin, float radius, Vec2 direction, float maxDistance, const QueryFilter& filter,
+                           std::vector<SpaceHit>& hits) const {
+  hits.clear();
+  Vec2 unit = direction.Normalized();
+  float reach = unit == Vec2{} ? 0.0f : maxDistance;
+  tree_.RayCast(origin, unit, reach, radius, filter.layerMask, [&](int32_t index, float maxT) {
+    const Entry& entry = EntryAt(index);
+    if (!Sees(entry, filter)) return maxT;
+    CastHit hit = CastAgainst(entry, origin, unit, radius, maxT);
+    if (hit.hit) hits.push_back(MakeHit(entry.shape, origin, unit, reach, hit.distance, hit.point, hit.normal));
+    return maxT;
+  });
+  std::sort(hits.begin(), hits.end(), [&](const SpaceHit& a, const SpaceHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return EntryOf(a.shape).serial < EntryOf(b.shape).serial;
+  });
+}
+
+template <typename Test>
+void PhysicsSpace::CollectOverlaps(const Aabb& box, const QueryFilter& filter, Test&& test,
+                                   std::vector<int32_t>& shapes) const {
+  found_.clear();
+  tree_.Query(box, filter.layerMask, [&](int32_t index) {
+    const Entry& entry = EntryAt(index);
+    if (Sees(entry, filter) && test(entry)) found_.emplace_back(entry.serial, entry.shape);
+    return true;
+  });
+  std::sort(found_.begin(), found_.end());
+  shapes.clear();
+  for (const auto& candidate : found_) shapes.push_back(candidate.second);
+}
+
+template <typename Test>
+int32_t PhysicsSpace::FirstOverlap(const Aabb& box, const QueryFilter& filter, Test&& test) const {
+  const Entry* best = nullptr;
+  tree_.Query(box, filter.layerMask, [&](int32_t index) {
+    const Entry& entry = EntryAt(index);
+    if (best && entry.serial > best->serial) return true;
+    if (Sees(entry, filter) && test(entry)) best = &entry;
+    return true;
+  });
+  return best ? best->shape : -1;
+}
+
+int32_t PhysicsSpace::OverlapCircle(Vec2 center, float radius, const QueryFilter& filter) const {
+  auto test = [&](const Entry& entry) { return DiscTouches(entry, center, radius); };
+  return FirstOverlap(Aabb::AroundCircle(center, radius), filter, test);
+}
+
+void PhysicsSpace::OverlapCircleAll(Vec2 center, float radius, const QueryFilter& filter,
+                                    std::vector<int32_t>& shapes) const {
+  auto test = [&](const Entry& entry) { return DiscTouches(entry, center, radius); };
+  CollectOverlaps(Aabb::AroundCircle(center, radius), filter, test, shapes);
+}
+
+int32_t PhysicsSpace::OverlapBox(Vec2 center, Vec2 halfExtents, float angle, const QueryFilter& filter) const {
+  WorldShape box = QueryBox(center, halfExtents, angle);
+  auto test = [&](const Entry& entry) { return OverlapsShape(At(entry.shape).world, box); };
+  return FirstOverlap(box.bounds, filter, test);
+}
+
+void PhysicsSpace::OverlapBoxAll(Vec2 center, Vec2 halfExtents, float angle, const QueryFilter& filter,
+                                 std::vector<int32_t>& shapes) const {
+  WorldShape box = QueryBox(center, halfExtents, angle);
+  auto test = [&](const Entry& entry) { return OverlapsShape(At(entry.shape).world, box); };
+  CollectOverlaps(box.bounds, filter, test, shapes);
+}
+
+void PhysicsSpace::CollectTriggerPairs(std::vector<ShapePair>& pairs) const {
+  pairs.clear();
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    const Slot& s = slots_[i];
+    if (!s.alive || s.def.motion == Motion::None) continue;
+    auto self = static_cast<int32_t>(i);
+    tree_.Query(s.world.bounds, kAllLayerBits, [&](int32_t index) {
+      int32_t j = EntryAt(index).shape;
+      const Slot& t = At(j);
+      if (!s.def.isTrigger && !t.def.isTrigger) return true;
+      if (t.def.bodyKey == s.def.bodyKey) return true;
+      // A pair of two shapes with bodies is found from both sides; the lower serial keeps it.
+      if (t.def.motion != Motion::None && t.def.serial < s.def.serial) return true;
+      if (!OverlapsShape(s.world, t.world)) return true;
+      pairs.push_back(s.def.serial < t.def.serial ? ShapePair{s.def.serial, t.def.serial, self, j}
+                                                  : ShapePair{t.def.serial, s.def.serial, j, self});
+      return true;
+    });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+// PhysicsWorld: the engine service behind colliders, rigid bodies and Physics2D. The app
+// adds one to its engine (engine.AddService(std::make_unique<PhysicsWorld>())); colliders
+// and bodies of an engine without one take no part, with one log line.
+//
+// Each fixed step (after the behaviours' FixedUpdate): every collider is moved to where its
+// transform says, bodies are integrated (dynamic ones resolved against solid obstacles),
+// then trigger enter / stay / exit go out (see trigger_dispatcher.h). Queries first bring
+// the colliders of moving bodies to their transforms, so a body moved by code is hit where
+// it now is.
+//
+// Queries see triggers while queriesHitTriggers is on. It is on by default, as in the
+// engines this API follows: a pickup or zone is found by the queries that look for it, and a
+// query that must ignore triggers masks their layer or switches the setting off.
+//
+// Layer masks are ints with one bit per layer (-1 = every layer), as Content::GetMask makes.
+// Bad query input (a non-finite value, a negative radius or distance) logs one error line
+// and finds nothing.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/engine_service.h"
+#include "platform/math/vec2.h"
+#include "platform/physics/physics_space.h"
+#include "platform/physics/raycast_hit_2d.h"
+#include "platform/physics/trigger_dispatcher.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsWorld final : public EngineService {
+ public:
+  /// The physics world of the current engine; nullptr when there is none, logged once
+  /// with `who` (the object or call that wanted it).
+  static PhysicsWorld* Find(std::string_view who);
+
+  Vec2 gravity() const { return gravity_; }
+  void SetGravity(Vec2 gravity) { gravity_ = gravity; }
+  bool queriesHitTriggers() const { return queriesHitTriggers_; }
+  void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+
+  void FixedStep(float step) override;
+  /// Moves every collider to where its transform (and layer, and parent) now says.
+  void SyncTransforms();
+
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask);
+  int RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask, std::vector<RaycastHit2D>& results);
+  RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask);
+  int CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask,
+                    std::vector<RaycastHit2D>& results);
+  Collider2D* OverlapCircle(Vec2 point, float radius, int layerMask);
+  int OverlapCircleAll(Vec2 point, float radius, int layerMask, std::vector<Collider2D*>& results);
+  Collider2D* OverlapBox(Vec2 point, Vec2 size, float angle, int layerMask);
+  int OverlapBoxAll(Vec2 point, Vec2 size, float angle, int layerMask, std::vector<Collider2D*>& results);
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+
+  using Removal = TriggerDispatcher::Leave;
+
+  struct BodyMass {
+    float mass = 1.0f;
+    Vec2 center;
+    float inertia = 0.0f;
+  };
+
+  void AddCollider(Collider2D& collider);
+  void RemoveCollider(Collider2D& collider, Removal removal);
+  void DeliverExitsOf(const Collider2D& collider);
+  void RefreshGeometry(Collider2D& collider);
+  void RefreshTrigger(Collider2D& collider);
+  Aabb BoundsOf(const Collider2D& collider) const;
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+  void RefreshBodyType(Rigidbody2D& body);
+  BodyMass MassOf(const Rigidbody2D& body) const;
+
+  bool MakeShape(Collider2D& collider);
+  void DropShape(Collider2D& collider, Removal removal);
+  ShapeDef DefOf(Collider2D& collider, ShapeGeometry geometry) const;
+  Rigidbody2D* FindBody(const Collider2D& collider) const;
+  void Attach(Collider2D& collider, Rigidbody2D* body);
+  void SyncPlacement(Collider2D& collider);
+  void SyncMovingBodies();
+
+  void StepBody(Rigidbody2D& body, float dt);
+  void MoveBody(Rigidbody2D& body, Vec2 delta, float turn, Vec2& center);
+  void MoveResolved(Rigidbody2D& body, Vec2 delta, float turn, Vec2 center);
+  bool PushOut(Rigidbody2D& body, Collider2D& collider, Vec2& center, Vec2& step);
+
+  QueryFilter Filter(int layerMask) const;
+  RaycastHit2D ToHit(const SpaceHit& hit) const;
+  Collider2D* ColliderOf(int32_t shape) const;
+  void ToColliders(std::vector<Collider2D*>& results);
+
+  Vec2 gravity_ = {0.0f, -9.81f};
+  bool queriesHitTriggers_ = true;
+  PhysicsSpace space_;
+  TriggerDispatcher triggers_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> bodies_;
+  int64_t nextBodyKey_ = 0;
+  std::vector<SpaceHit> hitScratch_;
+  std::vector<int32_t> shapeScratch_;
+};
+
+}  // namespace engine

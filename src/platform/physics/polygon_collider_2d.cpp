@@ -1,0 +1,25 @@
+#include "platform/physics/polygon_collider_2d.h"
+
+#include <utility>
+
+#include "platform/content/field_visitor.h"
+
+namespace engine {
+
+void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
+  points_ = std::move(points);
+  GeometryChanged();
+}
+
+void PolygonCollider2D::Fields(FieldVisitor& visitor) {
+  Collider2D::Fields(visitor);
+  visitor("points", points_);
+}
+
+ShapeGeometry PolygonCollider2D::Geometry() const {
+  ShapeGeometry geometry = OffsetGeometry(ShapeKind::Polygon);
+  geometry.points = points_;
+  return geometry;
+}
+
+}  // namespace engine

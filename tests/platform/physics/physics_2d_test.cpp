@@ -1,0 +1,261 @@
+#include "platform/physics/physics_2d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/log/log.h"
+#include "platform/math/quaternion.h"
+#include "tests/platform/physics/physics_fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTol = 1e-5f;
+
+void ExpectNear(Vec2 actual, Vec2 expected, const std::string& what) {
+  EXPECT_NEAR(actual.x, expected.x, kTol) << what;
+  EXPECT_NEAR(actual.y, expected.y, kTol) << what;
+}
+
+using QueryTest = PhysicsFixture;
+
+struct RayCase {
+  const char* name;
+  std::function<void()> build;
+  Vec2 origin;
+  Vec2 direction;
+  float distance;
+  Vec2 point;
+  Vec2 normal;
+};
+
+TEST_F(QueryTest, RaysHitEachShapeAtItsExactDistanceAndNormal) {
+  const float s = std::sqrt(0.5f);
+  const RayCase cases[] = {
+      {"box", [] { Box("target", {5, 0}, {2, 2}); }, {0, 0}, {1, 0}, 4, {4, 0}, {-1, 0}},
+      {"circle", [] { Circle("target", {0, 5}, 1); }, {0, 0}, {0, 2}, 4, {0, 4}, {0, -1}},
+      {"polygon edge",
+       [] { Place("target", {6, 0})->AddComponent<PolygonCollider2D>()->SetPoints({{0, -2}, {2, 0}, {0, 2}, {-2, 0}}); },
+       {0, 1}, {1, 0}, 5, {5, 1}, {-s, s}},
+      {"edge from above", [] { Edge("target", {{-3, -2}, {3, -2}}); }, {0, 0}, {0, -1}, 2, {0, -2}, {0, 1}},
+      {"edge from below", [] { Edge("target", {{-3, -2}, {3, -2}}); }, {0, -5}, {0, 1}, 3, {0, -2}, {0, -1}},
+      {"scaled circle",
+       [] {
+         GameObject* object = Place("target", {0, 5});
+         object->transform()->SetLocalScale({2, 2, 1});
+         object->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+       },
+       {0, 0}, {0, 1}, 4, {0, 4}, {0, -1}},
+      {"offset box facing left",
+       [] {
+         GameObject* object = Place("target", {5, 0});
+         object->transform()->SetEulerAngles({0, 180, 0});
+         auto* box = object->AddComponent<BoxCollider2D>();
+         box->SetSize({2, 2});
+         box->SetOffset({1, 0});
+       },
+       {0, 0}, {1, 0}, 3, {3, 0}, {-1, 0}},
+      {"box turned 90 degrees, synced after the turn",
+       [] {
+         Box("target", {5, 0}, {4, 2})->transform()->SetEulerAngles({0, 0, 90});
+         Physics2D::SyncTransforms();
+       },
+       {0, 0}, {1, 0}, 4, {4, 0}, {-1, 0}},
+  };
+  for (const RayCase& c : cases) {
+    Engine fresh;
+    fresh.AddService(std::make_unique<PhysicsWorld>());
+    c.build();
+    RaycastHit2D hit = Physics2D::Raycast(c.origin, c.direction, 100.0f);
+    ASSERT_TRUE(hit) << c.name;
+    EXPECT_EQ(NameOf(hit.collider), "target") << c.name;
+    EXPECT_NEAR(hit.distance, c.distance, kTol) << c.name;
+    EXPECT_NEAR(hit.fraction, c.distance / 100.0f, kTol) << c.name;
+    ExpectNear(hit.point, c.point, c.name);
+    ExpectNear(hit.normal, c.normal, c.name);
+  }
+}
+
+TEST_F(QueryTest, ARayStartingInsideHitsAtDistanceZeroFacingBack) {
+  Box("box", {0, 0}, {2, 2});
+  Box("beyond", {5, 0}, {2, 2});
+  RaycastHit2D hit = Physics2D::Raycast({0.5f, 0.5f}, {1, 0}, 10.0f);
+  EXPECT_EQ(NameOf(hit.collider), "box");
+  EXPECT_EQ(hit.distance, 0.0f);
+  EXPECT_EQ(hit.fraction, 0.0f);
+  ExpectNear(hit.point, {0.5f, 0.5f}, "point");
+  ExpectNear(hit.normal, {-1, 0}, "normal");
+  RaycastHit2D onEdge = Physics2D::Raycast({1, 0}, {1, 0}, 10.0f);  // closed: the edge is inside
+  EXPECT_EQ(NameOf(onEdge.collider), "box");
+  EXPECT_EQ(onEdge.distance, 0.0f);
+}
+
+TEST_F(QueryTest, RaysStopAtTheirLengthAndSeeOnlyMaskedLayers) {
+  Box("near", {3, 0}, {1, 1}, 3);
+  Box("far", {8, 0}, {1, 1}, 5);
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}).collider), "near");
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::Infinity, 1 << 5).collider), "far");
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::Infinity, (1 << 3) | (1 << 5)).collider), "near");
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::Infinity, 1 << 4));
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2.4f));
+  EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, 2.5f));  // touching the end counts
+  EXPECT_FALSE(Physics2D::Linecast({0, 0}, {2, 0}));
+  RaycastHit2D line = Physics2D::Linecast({0, 0}, {10, 0}, 1 << 5);
+  EXPECT_EQ(NameOf(line.collider), "far");
+  EXPECT_NEAR(line.fraction, 0.75f, kTol);
+}
+
+TEST_F(QueryTest, AllHitsComeByDistanceWithTiesInCreationOrder) {
+  Box("second", {4, 0}, {2, 2});
+  Circle("first", {2, 0}, 1);
+  Box("twin", {4, 0}, {2, 2});  // same place as "second", made later
+  Box("inside", {0, 0}, {1, 1});
+  Box("off the ray", {4, 5}, {1, 1});
+  std::vector<RaycastHit2D> hits = Physics2D::RaycastAll({0, 0}, {1, 0});
+  std::vector<std::string> order;
+  for (const RaycastHit2D& hit : hits) order.push_back(NameOf(hit.collider));
+  EXPECT_EQ(order, (std::vector<std::string>{"inside", "first", "second", "twin"}));
+  ASSERT_EQ(hits.size(), 4u);
+  EXPECT_EQ(hits[0].distance, 0.0f);
+  EXPECT_NEAR(hits[1].distance, 1.0f, kTol);
+  EXPECT_NEAR(hits[2].distance, 3.0f, kTol);
+  EXPECT_EQ(NameOf(Physics2D::Raycast({-5, 0}, {1, 0}, 100.0f, ~0).collider), "inside");
+  // The closest-hit form breaks the same tie the same way.
+  EXPECT_EQ(NameOf(Physics2D::Raycast({4, 3}, {0, -1}).collider), "second");
+  std::vector<RaycastHit2D> reused(8);
+  EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 3}, {1, 0}, reused), 0);
+  EXPECT_TRUE(reused.empty());
+}
+
+TEST_F(QueryTest, CircleCastsReportTheCentreTravelAndOverlapsAtTheStart) {
+  Box("wall", {5, 0}, {2, 2});
+  Circle("ball", {0, 6}, 1);
+  RaycastHit2D hit = Physics2D::CircleCast({0, 0}, 0.5f, {1, 0});
+  EXPECT_EQ(NameOf(hit.collider), "wall");
+  EXPECT_NEAR(hit.distance, 3.5f, kTol);
+  ExpectNear(hit.centroid, {3.5f, 0}, "centroid");
+  ExpectNear(hit.point, {4, 0}, "point");
+  ExpectNear(hit.normal, {-1, 0}, "normal");
+  RaycastHit2D up = Physics2D::CircleCast({0, 0}, 1, {0, 1}, 10.0f);
+  EXPECT_NEAR(up.distance, 4.0f, kTol);
+  ExpectNear(up.point, {0, 5}, "circle point");
+  RaycastHit2D start = Physics2D::CircleCast({3.6f, 0}, 0.5f, {0, 1}, 10.0f);  // already touching the wall
+  EXPECT_EQ(NameOf(start.collider), "wall");
+  EXPECT_EQ(start.distance, 0.0f);
+  EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 3.4f));
+  std::vector<RaycastHit2D> all = Physics2D::CircleCastAll({3.6f, 0}, 0.5f, {0, 1});
+  ASSERT_EQ(all.size(), 1u);  // the ball lies beside the path: 3.6 - 1 - 0.5 > 0
+  std::vector<RaycastHit2D> wide = Physics2D::CircleCastAll({2, 0}, 2.5f, {0, 1});
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_EQ(NameOf(wide[0].collider), "wall");
+  EXPECT_EQ(wide[0].distance, 0.0f);
+  EXPECT_EQ(NameOf(wide[1].collider), "ball");
+  EXPECT_NEAR(wide[1].distance, 6.0f - std::sqrt(3.5f * 3.5f - 4.0f), kTol);
+}
+
+struct OverlapCase {
+  const char* name;
+  std::function<std::vector<Collider2D*>()> all;
+  std::function<Collider2D*()> first;
+  std::vector<std::string> expected;
+};
+
+TEST_F(QueryTest, OverlapsFindEveryTouchingColliderInCreationOrder) {
+  Box("box", {0, 0}, {2, 2}, 1);
+  Circle("circle", {3, 0}, 1, 2);
+  Edge("ground", {{-10, -3}, {10, -3}});
+  Place("triangle", {0, 4})->AddComponent<PolygonCollider2D>()->SetPoints({{-1, -1}, {1, -1}, {0, 1}});
+  const OverlapCase cases[] = {
+      {"point on the circle's rim", [] { return Physics2D::OverlapCircleAll({2, 0}, 0.0f); },
+       [] { return Physics2D::OverlapCircle({2, 0}, 0.0f); }, {"circle"}},
+      {"circle reaching both", [] { return Physics2D::OverlapCircleAll({1.5f, 0}, 0.5f); },
+       [] { return Physics2D::OverlapCircle({1.5f, 0}, 0.5f); }, {"box", "circle"}},
+      {"circle masked", [] { return Physics2D::OverlapCircleAll({1.5f, 0}, 0.5f, 1 << 2); },
+       [] { return Physics2D::OverlapCircle({1.5f, 0}, 0.5f, 1 << 2); }, {"circle"}},
+      {"circle just short of the corner", [] { return Physics2D::OverlapCircleAll({2, 2}, 1.41f); },
+       [] { return Physics2D::OverlapCircle({2, 2}, 1.41f); }, {"circle"}},
+      {"circle on the ground", [] { return Physics2D::OverlapCircleAll({5, -2}, 1.0f); },
+       [] { return Physics2D::OverlapCircle({5, -2}, 1.0f); }, {"ground"}},
+      {"box across all", [] { return Physics2D::OverlapBoxAll({0, 0}, {7, 7}, 0.0f); },
+       [] { return Physics2D::OverlapBox({0, 0}, {7, 7}, 0.0f); }, {"box", "circle", "ground", "triangle"}},
+      {"box turned into the gap", [] { return Physics2D::OverlapBoxAll({0, 2.5f}, {0.2f, 0.2f}, 45.0f); },
+       [] { return Physics2D::OverlapBox({0, 2.5f}, {0.2f, 0.2f}, 45.0f); }, {}},
+      {"turned box corner above the triangle tip", [] { return Physics2D::OverlapBoxAll({0, 5.72f}, {1, 1}, 45.0f); },
+       [] { return Physics2D::OverlapBox({0, 5.72f}, {1, 1}, 45.0f); }, {}},
+      {"turned box corner past the triangle tip", [] { return Physics2D::OverlapBoxAll({0, 5.7f}, {1, 1}, 45.0f); },
+       [] { return Physics2D::OverlapBox({0, 5.7f}, {1, 1}, 45.0f); }, {"triangle"}},
+      {"point on the box edge", [] { return Physics2D::OverlapPointAll({1, 0.5f}); },
+       [] { return Physics2D::OverlapPoint({1, 0.5f}); }, {"box"}},
+      {"point inside the triangle", [] { return Physics2D::OverlapPointAll({0, 4}); },
+       [] { return Physics2D::OverlapPoint({0, 4}); }, {"triangle"}},
+      {"point in the open", [] { return Physics2D::OverlapPointAll({0, 1.5f}); },
+       [] { return Physics2D::OverlapPoint({0, 1.5f}); }, {}},
+  };
+  for (const OverlapCase& c : cases) {
+    EXPECT_EQ(Names(c.all()), c.expected) << c.name;
+    EXPECT_EQ(NameOf(c.first()), c.expected.empty() ? "none" : c.expected.front()) << c.name;
+  }
+}
+
+TEST_F(QueryTest, TriggersAreSeenUnlessSwitchedOffAndDisabledCollidersNever) {
+  BoxCollider2D* zone = Box("zone", {3, 0}, {1, 1});
+  zone->SetIsTrigger(true);
+  BoxCollider2D* wall = Box("wall", {6, 0}, {1, 1});
+  EXPECT_TRUE(Physics2D::queriesHitTriggers());
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}).collider), "zone");
+  Physics2D::SetQueriesHitTriggers(false);
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}).collider), "wall");
+  EXPECT_EQ(Names(Physics2D::OverlapBoxAll({4.5f, 0}, {4, 1}, 0)), std::vector<std::string>{"wall"});
+  Physics2D::SetQueriesHitTriggers(true);
+  wall->SetEnabled(false);
+  zone->gameObject()->SetActive(false);
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}));
+  wall->SetEnabled(true);
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}).collider), "wall");
+}
+
+TEST_F(QueryTest, QueriesSeeBodiesWhereCodeMovedThemAndStaticCollidersAfterASync) {
+  CircleCollider2D* mover = Circle("mover", {5, 0}, 0.5f);
+  mover->gameObject()->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  BoxCollider2D* crate = Box("crate", {0, 5}, {1, 1});
+  mover->transform()->SetPosition({0, 3});
+  crate->transform()->SetPosition({9, 9});
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 1}).collider), "mover");
+  mover->transform()->SetPosition({5, 0});
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 1}).collider), "crate");  // not synced yet
+  Physics2D::SyncTransforms();
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}));
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({9, 9})), "crate");
+  crate->transform()->SetPosition({0, 5});
+  Frame();  // every fixed step syncs too
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 1}).collider), "crate");
+  crate->gameObject()->SetLayer(7);
+  Frame();
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}, 100.0f, 1));
+  EXPECT_TRUE(Physics2D::Raycast({0, 0}, {0, 1}, 100.0f, 1 << 7));
+}
+
+TEST_F(QueryTest, BadInputAndBadShapesLogOneLineAndFindNothing) {
+  Box("box", {0, 0}, {2, 2});
+  LogCapture capture;
+  EXPECT_FALSE(Physics2D::Raycast({NAN, 0}, {1, 0}));
+  EXPECT_FALSE(Physics2D::CircleCast({0, 0}, -1.0f, {1, 0}));
+  EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {-1, 1}, 0.0f), nullptr);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
+  capture.Clear();
+  PolygonCollider2D* flat = Place("flat", {0, 10})->AddComponent<PolygonCollider2D>();
+  flat->SetPoints({{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_TRUE(capture.Contains("'flat'"));
+  EXPECT_EQ(Physics2D::OverlapPoint({1, 10}), nullptr);
+  flat->SetPoints({{0, 0}, {2, 0}, {1, 1}});
+  EXPECT_EQ(Physics2D::OverlapPoint({1, 10.5f}), flat);
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}, 5.0f, 1 << 3));
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 0}, 5.0f).collider), "box");  // a zero direction tests the start
+}
+
+}  // namespace
+}  // namespace engine
