@@ -8,6 +8,8 @@
 #include "platform/audio/null_audio_backend.h"
 #include "platform/content/content.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/physics_components.h"
+#include "platform/physics/physics_world.h"
 #include "platform/pool/object_pool.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_service.h"
@@ -27,6 +29,7 @@ GameSession::GameSession(const SessionSettings& settings, SessionBackends backen
   std::string dir = settings.contentDir.empty() ? DefaultContentDir() : settings.contentDir;
   content_ = engine_.AddService(std::make_unique<engine::Content>(engine_, dir));
   engine_.AddService(std::make_unique<engine::ObjectPool>());
+  engine_.AddService(std::make_unique<engine::PhysicsWorld>());
   engine_.AddService(std::make_unique<engine::RenderService>(engine_, drawList_, textures_));
   // After the render service, so the interface paints over the world.
   ui_ = engine_.AddService(std::make_unique<engine::UiService>(engine_, drawList_));
@@ -45,6 +48,7 @@ GameSession::~GameSession() {
 }
 
 void GameSession::RegisterPlatformContent() {
+  engine::RegisterPhysicsComponents(content_->registry());
   engine::RegisterRenderComponents(content_->registry());
   engine::RegisterRenderAssets(content_->resources(), textures_);
   engine::RegisterUiComponents(content_->registry());
