@@ -1,16 +1,19 @@
 #pragma once
 // The seeded scene and query set of the physics workload, shared by the benchmark program
 // and its test so both build exactly the same world. Every number is drawn from splitmix64
-// streams in the order the workload defines them. The scene is made of real objects and
-// colliders and the queries go through Physics2D, so the figures are what the game pays.
+// streams in the order the workload defines them.
+//
+// This is a benchmark of the query engine: the scene goes straight into a PhysicsSpace
+// through its own API, from the workload's doubles, and the queries are asked of the space
+// in doubles too, so the scene is exactly the written one. Colliders on objects would first
+// round it to the game's floats, and at N = 1000 a ray that misses a box corner by 6e-6
+// would then hit it. The game's path adds its conversions and the sync before each query.
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
-#include "platform/object/game_object.h"
-#include "platform/physics/box_collider_2d.h"
-#include "platform/physics/circle_collider_2d.h"
-#include "platform/physics/physics_2d.h"
+#include "platform/physics/physics_space.h"
 
 namespace physics_workload {
 
@@ -18,9 +21,9 @@ inline constexpr int kQueryCount = 10000;
 inline constexpr uint64_t kSceneSeed = 42;
 inline constexpr uint64_t kRaySeed = 7;
 inline constexpr uint64_t kOverlapSeed = 9;
-inline constexpr float kRayLength = 100.0f;
-inline constexpr int kMaskAll = 0xF;  // the four layers the scene uses
-inline constexpr int kMaskLayer0 = 0x1;
+inline constexpr double kRayLength = 100.0;
+inline constexpr uint32_t kMaskAll = 0xF;  // the four layers the scene uses
+inline constexpr uint32_t kMaskLayer0 = 0x1;
 
 inline uint64_t Next(uint64_t& state) {
   uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -31,8 +34,6 @@ inline uint64_t Next(uint64_t& state) {
 
 /// Uniform in [0, 1).
 inline double Uniform(uint64_t& state) { return static_cast<double>(Next(state) >> 11) * 0x1.0p-53; }
-
-inline engine::Vec2 Point(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 /// One collider of the scene as drawn: a box (width, height) or a circle (radius).
 struct SceneCollider {
@@ -78,19 +79,21 @@ inline std::vector<SceneCollider> MakeScene(int count) {
   return scene;
 }
 
-/// The scene as static colliders of the current engine, one object each. The engine keeps
-/// floats, so every value is rounded once here.
-inline void BuildScene(int count) {
+/// The scene as static shapes of the space, in the order drawn (which is also their serial
+/// order), with the broadphase built whole as a loaded level gets it.
+inline void BuildScene(int count, engine::PhysicsSpace& space) {
+  uint64_t serial = 0;
   for (const SceneCollider& c : MakeScene(count)) {
-    engine::GameObject* object = engine::GameObject::Create("Collider");
-    object->SetLayer(c.layer);
-    object->transform()->SetPosition(Point(c.x, c.y));
-    if (c.box) {
-      object->AddComponent<engine::BoxCollider2D>()->SetSize(Point(c.width, c.height));
-    } else {
-      object->AddComponent<engine::CircleCollider2D>()->SetRadius(static_cast<float>(c.radius));
-    }
+    engine::ShapeDef def;
+    def.geometry.kind = c.box ? engine::ShapeKind::Box : engine::ShapeKind::Circle;
+    def.geometry.halfExtents = {c.width / 2.0, c.height / 2.0};
+    def.geometry.radius = c.radius;
+    def.placement.position = {c.x, c.y};
+    def.layer = c.layer;
+    def.serial = ++serial;
+    space.CreateShape(std::move(def));
   }
+  space.Optimize();
 }
 
 inline std::vector<Ray> MakeRays() {
@@ -122,35 +125,27 @@ struct PassResult {
   double distSum = 0.0;
 };
 
-/// The queries in the engine's floats.
-struct EngineRay {
-  engine::Vec2 origin;
-  engine::Vec2 direction;
-};
-
-struct EngineCircle {
-  engine::Vec2 center;
-  float radius = 0.0f;
-};
-
 /// Closest hit of every ray: hits counts the rays that hit.
-inline PassResult RunRays(const std::vector<EngineRay>& rays, int mask) {
+inline PassResult RunRays(const engine::PhysicsSpace& space, const std::vector<Ray>& rays, uint32_t mask) {
   PassResult result;
-  for (const EngineRay& ray : rays) {
-    engine::RaycastHit2D hit = engine::Physics2D::Raycast(ray.origin, ray.direction, kRayLength, mask);
-    if (!hit) continue;
+  const engine::QueryFilter filter{mask, true};
+  for (const Ray& ray : rays) {
+    engine::SpaceHit hit = space.Cast({ray.x, ray.y}, 0.0, {ray.dx, ray.dy}, kRayLength, filter);
+    if (hit.shape < 0) continue;
     ++result.hits;
     result.distSum += hit.distance;
   }
   return result;
 }
 
-/// Every collider each circle overlaps: hits is the total over all circles.
-inline PassResult RunOverlaps(const std::vector<EngineCircle>& circles, int mask,
-                              std::vector<engine::Collider2D*>& scratch) {
+/// Every shape each circle overlaps: hits is the total over all circles.
+inline PassResult RunOverlaps(const engine::PhysicsSpace& space, const std::vector<Circle>& circles, uint32_t mask,
+                              std::vector<int32_t>& scratch) {
   PassResult result;
-  for (const EngineCircle& circle : circles) {
-    result.hits += engine::Physics2D::OverlapCircleNonAlloc(circle.center, circle.radius, scratch, mask);
+  const engine::QueryFilter filter{mask, true};
+  for (const Circle& circle : circles) {
+    space.OverlapCircleAll({circle.x, circle.y}, circle.radius, filter, scratch);
+    result.hits += static_cast<long long>(scratch.size());
   }
   return result;
 }
@@ -159,7 +154,7 @@ inline PassResult RunOverlaps(const std::vector<EngineCircle>& circles, int mask
 struct Expected {
   int count = 0;
   bool ray = true;
-  int mask = kMaskAll;
+  uint32_t mask = kMaskAll;
   long long hits = 0;
   double distSum = 0.0;
 };
@@ -173,7 +168,7 @@ inline constexpr Expected kExpected[] = {
     {10000, false, kMaskAll, 451812, 0.0},    {10000, false, kMaskLayer0, 117154, 0.0},
 };
 
-/// Hits exact, distance sums within 0.1% (float arithmetic).
+/// Hits exact, distance sums within 0.1%, as the workload judges every implementation.
 inline bool Matches(const Expected& expected, const PassResult& result) {
   if (result.hits != expected.hits) return false;
   if (!expected.ray) return true;
@@ -182,17 +177,12 @@ inline bool Matches(const Expected& expected, const PassResult& result) {
 
 /// The queries of every line, made once.
 struct Queries {
-  Queries() {
-    for (const Ray& r : MakeRays()) rays.push_back({Point(r.x, r.y), Point(r.dx, r.dy)});
-    for (const Circle& c : MakeCircles()) circles.push_back({Point(c.x, c.y), static_cast<float>(c.radius)});
-  }
+  std::vector<Ray> rays = MakeRays();
+  std::vector<Circle> circles = MakeCircles();
+  std::vector<int32_t> scratch;
 
-  std::vector<EngineRay> rays;
-  std::vector<EngineCircle> circles;
-  std::vector<engine::Collider2D*> scratch;
-
-  PassResult Run(const Expected& line) {
-    return line.ray ? RunRays(rays, line.mask) : RunOverlaps(circles, line.mask, scratch);
+  PassResult Run(const engine::PhysicsSpace& space, const Expected& line) {
+    return line.ray ? RunRays(space, rays, line.mask) : RunOverlaps(space, circles, line.mask, scratch);
   }
 };
 

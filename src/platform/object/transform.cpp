@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+// Process-wide, like object ids: stamps stay comparable across engines.
+uint64_t latestVersion = 0;
+
 Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
 Vec3 InverseScale(Vec3 v, Vec3 s) {
@@ -17,14 +20,26 @@ Vec3 InverseScale(Vec3 v, Vec3 s) {
 
 }  // namespace
 
+void Transform::SetLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  Touch();
+}
+
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
   localEuler_ = degrees;
   localRotation_ = Quaternion::Euler(degrees);
+  Touch();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
   localRotation_ = q;
   localEuler_ = q.EulerAngles();
+  Touch();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+  localScale_ = s;
+  Touch();
 }
 
 Vec3 Transform::position() const {
@@ -32,9 +47,7 @@ Vec3 Transform::position() const {
   return parent_->TransformPoint(localPosition_);
 }
 
-void Transform::SetPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
   return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
@@ -83,6 +96,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(worldRot);
     localScale_ = parent_ ? InverseScale(worldScale, parent_->lossyScale()) : worldScale;
   }
+  Touch();
   gameObject()->OnParentChanged();
 }
 
@@ -109,6 +123,16 @@ Transform* Transform::root() {
   while (t->parent_) t = t->parent_;
   return t;
 }
+
+uint64_t Transform::worldVersion() const {
+  uint64_t latest = version_;
+  for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->version_);
+  return latest;
+}
+
+uint64_t Transform::LatestVersion() { return latestVersion; }
+
+void Transform::Touch() { version_ = ++latestVersion; }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
   for (const Transform* t = this; t; t = t->parent_) {

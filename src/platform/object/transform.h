@@ -1,6 +1,11 @@
 #pragma once
 // Transform: placement of a GameObject relative to its parent. World values are derived
 // from the parent chain on each read; hierarchies in this game are a few levels deep.
+//
+// Change stamps let a system that keeps copies of world placements (the physics world) tell
+// which ones went stale without recomputing them: every change of a transform's local
+// position, rotation, scale or parent gives it a new stamp from one process-wide clock.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,13 +18,13 @@ namespace engine {
 class Transform final : public Component {
  public:
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p);
   Vec3 localEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(Vec3 degrees);
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q);
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s);
 
   Vec3 position() const;
   void SetPosition(Vec3 p);
@@ -50,8 +55,20 @@ class Transform final : public Component {
   Transform* root();
   bool IsChildOf(const Transform* ancestor) const;
 
+  /// Stamp of this transform's last change (local position, rotation, scale or parent; a
+  /// set to the same value counts too). Stamps only grow, and a later change anywhere gets a
+  /// larger one.
+  uint64_t version() const { return version_; }
+  /// The largest stamp up the parent chain. It differs from an earlier read whenever the
+  /// world placement may have changed since: this transform or an ancestor changed, or one
+  /// of them was re-parented.
+  uint64_t worldVersion() const;
+  /// The latest stamp given to any transform: while it stays the same, no transform changed.
+  static uint64_t LatestVersion();
+
  private:
   void DetachFromParent();
+  void Touch();
 
   Vec3 localPosition_;
   Vec3 localEuler_;
@@ -59,6 +76,7 @@ class Transform final : public Component {
   Vec3 localScale_ = Vec3::One();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  uint64_t version_ = 0;
 };
 
 }  // namespace engine

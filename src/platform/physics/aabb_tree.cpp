@@ -7,8 +7,8 @@ namespace {
 
 // What it costs at least to push a new leaf into this child's subtree: a leaf child would
 // become a new parent of the union's size; an inner child only has to grow.
-float DescendCost(const Aabb& childBox, bool childIsLeaf, const Aabb& box) {
-  float grown = Aabb::Union(childBox, box).HalfPerimeter();
+double DescendCost(const Aabb& childBox, bool childIsLeaf, const Aabb& box) {
+  double grown = Aabb::Union(childBox, box).HalfPerimeter();
   return childIsLeaf ? grown : grown - childBox.HalfPerimeter();
 }
 
@@ -66,7 +66,7 @@ int32_t AabbTree::BuildRange(TreeNode* first, TreeNode* last, int32_t parent) {
   }
   Aabb centres{first->box.Center(), first->box.Center()};
   for (TreeNode* it = first + 1; it != last; ++it) {
-    Vec2 c = it->box.Center();
+    Vec2d c = it->box.Center();
     centres = Aabb::Union(centres, {c, c});
   }
   bool alongX = centres.max.x - centres.min.x >= centres.max.y - centres.min.y;
@@ -108,15 +108,15 @@ int32_t AabbTree::PickSibling(const Aabb& box) const {
   int32_t index = root_;
   while (!Node(index).IsLeaf()) {
     const TreeNode& node = Node(index);
-    float combined = Aabb::Union(node.box, box).HalfPerimeter();
+    double combined = Aabb::Union(node.box, box).HalfPerimeter();
     // Pairing the leaf with this whole subtree costs a new parent of the combined size;
     // going deeper costs the growth of this subtree's box on top of the child's cost.
-    float pairHere = 2.0f * combined;
-    float inherited = 2.0f * (combined - node.box.HalfPerimeter());
+    double pairHere = 2.0 * combined;
+    double inherited = 2.0 * (combined - node.box.HalfPerimeter());
     const TreeNode& a = Node(node.child1);
     const TreeNode& b = Node(node.child2);
-    float costA = DescendCost(a.box, a.IsLeaf(), box) + inherited;
-    float costB = DescendCost(b.box, b.IsLeaf(), box) + inherited;
+    double costA = DescendCost(a.box, a.IsLeaf(), box) + inherited;
+    double costB = DescendCost(b.box, b.IsLeaf(), box) + inherited;
     if (pairHere < costA && pairHere < costB) break;
     index = costA <= costB ? node.child1 : node.child2;
   }
@@ -228,15 +228,15 @@ int32_t AabbTree::RotateUp(int32_t index, int32_t upper) {
   return upper;
 }
 
-AabbTree::Ray AabbTree::MakeRay(Vec2 origin, Vec2 direction, float radius) {
+AabbTree::Ray AabbTree::MakeRay(Vec2d origin, Vec2d direction, double radius) {
   Ray ray;
   ray.origin = origin;
   ray.radius = radius;
   // Below this a reciprocal overflows and 0 * inf would poison the slab test.
-  constexpr float kTiny = 1e-20f;
+  constexpr double kTiny = 1e-20;
   ray.fixedX = std::fabs(direction.x) < kTiny;
   ray.fixedY = std::fabs(direction.y) < kTiny;
-  ray.inverse = {ray.fixedX ? 0.0f : 1.0f / direction.x, ray.fixedY ? 0.0f : 1.0f / direction.y};
+  ray.inverse = {ray.fixedX ? 0.0 : 1.0 / direction.x, ray.fixedY ? 0.0 : 1.0 / direction.y};
   return ray;
 }
 

@@ -52,12 +52,11 @@ class AabbTree {
   /// the new maxT: a closest-hit caller shrinks it to prune the rest of the walk, and a
   /// negative value stops it. Nearer subtrees are walked first.
   template <typename Visit>
-  void RayCast(Vec2 origin, Vec2 direction, float maxT, float radius, uint32_t mask,
+  void RayCast(Vec2d origin, Vec2d direction, double maxT, double radius, uint32_t mask,
                Visit&& visit) const;
 
  private:
-  // 32 bytes, so no node straddles a cache line; the heights, needed only when the tree
-  // changes, live apart.
+  // 48 bytes; the heights, needed only when the tree changes, live apart.
   struct TreeNode {
     Aabb box;
     int32_t parent = kNull;  // next free node while on the free list
@@ -71,15 +70,15 @@ class AabbTree {
   // uninitialised.
   struct Pending {
     int32_t node;
-    float enter;
+    double enter;
   };
 
   struct Ray {
-    Vec2 origin;
-    Vec2 inverse;
+    Vec2d origin;
+    Vec2d inverse;
     bool fixedX = false;  // the ray does not move in x: its x slab is a containment test
     bool fixedY = false;
-    float radius = 0.0f;
+    double radius = 0.0;
   };
 
   // Walks need a stack one entry deeper than the tree; a balanced tree of any size that
@@ -126,13 +125,13 @@ class AabbTree {
 
   int32_t BuildRange(TreeNode* first, TreeNode* last, int32_t parent);
 
-  static Ray MakeRay(Vec2 origin, Vec2 direction, float radius);
+  static Ray MakeRay(Vec2d origin, Vec2d direction, double radius);
   /// Narrows [lo, hi] to the ray's stay inside one slab; false when that leaves nothing.
-  static bool ClipSlab(float min, float max, float origin, float inverse, bool fixed, float& lo,
-                       float& hi) {
+  static bool ClipSlab(double min, double max, double origin, double inverse, bool fixed, double& lo,
+                       double& hi) {
     if (fixed) return min <= origin && origin <= max;
-    float t1 = (min - origin) * inverse;
-    float t2 = (max - origin) * inverse;
+    double t1 = (min - origin) * inverse;
+    double t2 = (max - origin) * inverse;
     if (t1 > t2) std::swap(t1, t2);
     lo = t1 > lo ? t1 : lo;
     hi = t2 < hi ? t2 : hi;
@@ -140,14 +139,14 @@ class AabbTree {
   }
   /// Entry parameter of the ray into the grown box, or a negative value when it misses
   /// within [0, maxT].
-  static float Enter(const Aabb& box, const Ray& ray, float maxT) {
-    float lo = 0.0f;
-    float hi = maxT;
+  static double Enter(const Aabb& box, const Ray& ray, double maxT) {
+    double lo = 0.0;
+    double hi = maxT;
     if (!ClipSlab(box.min.x - ray.radius, box.max.x + ray.radius, ray.origin.x, ray.inverse.x,
                   ray.fixedX, lo, hi) ||
         !ClipSlab(box.min.y - ray.radius, box.max.y + ray.radius, ray.origin.y, ray.inverse.y,
                   ray.fixedY, lo, hi)) {
-      return -1.0f;
+      return -1.0;
     }
     return lo;
   }
@@ -181,12 +180,12 @@ void AabbTree::Query(const Aabb& box, uint32_t mask, Visit&& visit) const {
 }
 
 template <typename Visit>
-void AabbTree::RayCast(Vec2 origin, Vec2 direction, float maxT, float radius, uint32_t mask,
+void AabbTree::RayCast(Vec2d origin, Vec2d direction, double maxT, double radius, uint32_t mask,
                        Visit&& visit) const {
-  if (root_ == kNull || !(maxT >= 0.0f)) return;
+  if (root_ == kNull || !(maxT >= 0.0)) return;
   const Ray ray = MakeRay(origin, direction, radius);
-  float rootEnter = Enter(Node(root_).box, ray, maxT);
-  if (rootEnter < 0.0f || (Node(root_).layerBits & mask) == 0) return;
+  double rootEnter = Enter(Node(root_).box, ray, maxT);
+  if (rootEnter < 0.0 || (Node(root_).layerBits & mask) == 0) return;
   WalkStack<Pending> stack;
   stack.Push({root_, rootEnter});
   while (!stack.Empty()) {
@@ -195,16 +194,16 @@ void AabbTree::RayCast(Vec2 origin, Vec2 direction, float maxT, float radius, ui
     const TreeNode& node = Node(pending.node);
     if (node.IsLeaf()) {
       maxT = visit(node.child2, maxT);
-      if (maxT < 0.0f) return;
+      if (maxT < 0.0) return;
       continue;
     }
     const TreeNode& a = Node(node.child1);
     const TreeNode& b = Node(node.child2);
-    Pending first{node.child1, (a.layerBits & mask) != 0 ? Enter(a.box, ray, maxT) : -1.0f};
-    Pending second{node.child2, (b.layerBits & mask) != 0 ? Enter(b.box, ray, maxT) : -1.0f};
-    if (second.enter >= 0.0f && (first.enter < 0.0f || second.enter < first.enter)) std::swap(first, second);
-    if (second.enter >= 0.0f) stack.Push(second);
-    if (first.enter >= 0.0f) stack.Push(first);
+    Pending first{node.child1, (a.layerBits & mask) != 0 ? Enter(a.box, ray, maxT) : -1.0};
+    Pending second{node.child2, (b.layerBits & mask) != 0 ? Enter(b.box, ray, maxT) : -1.0};
+    if (second.enter >= 0.0 && (first.enter < 0.0 || second.enter < first.enter)) std::swap(first, second);
+    if (second.enter >= 0.0) stack.Push(second);
+    if (first.enter >= 0.0) stack.Push(first);
   }
 }
 

@@ -16,7 +16,7 @@ void BoxCollider2D::Fields(FieldVisitor& visitor) {
 
 ShapeGeometry BoxCollider2D::Geometry() const {
   ShapeGeometry geometry = OffsetGeometry(ShapeKind::Box);
-  geometry.halfExtents = size_ * 0.5f;
+  geometry.halfExtents = Vec2d(size_) * 0.5;
   return geometry;
 }
 

@@ -42,7 +42,7 @@ void Collider2D::GeometryChanged() {
 ShapeGeometry Collider2D::OffsetGeometry(ShapeKind kind) const {
   ShapeGeometry geometry;
   geometry.kind = kind;
-  geometry.offset = offset_;
+  geometry.offset = Vec2d(offset_);
   return geometry;
 }
 

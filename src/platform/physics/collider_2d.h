@@ -5,8 +5,8 @@
 // mirroring, scale).
 //
 // A collider moves with the nearest Rigidbody2D on its object or above it. One without a
-// rigid body is static: moving it by code is allowed, and is seen by the next fixed step or
-// Physics2D::SyncTransforms (bodies are synced before every query too).
+// rigid body is static: moving it by code is allowed, and every query sees it where its
+// transform now says.
 #include <cstdint>
 
 #include "platform/math/vec2.h"
@@ -33,7 +33,8 @@ class Collider2D : public Behaviour {
 
   /// The rigid body this collider moves with, or nullptr.
   Rigidbody2D* attachedRigidbody() const { return body_; }
-  /// World bounds where the physics world placed it last; empty while it takes no part.
+  /// World bounds where the physics world placed it last, in its double precision; empty
+  /// while it takes no part.
   Aabb bounds() const;
 
   void Fields(FieldVisitor& visitor) override;
@@ -66,6 +67,7 @@ class Collider2D : public Behaviour {
   Rigidbody2D* body_ = nullptr;
   Transform* parent_ = nullptr;
   int layer_ = 0;
+  uint64_t placedVersion_ = 0;  // the transform's world stamp when it was last placed
 };
 
 }  // namespace engine

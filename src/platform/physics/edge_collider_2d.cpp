@@ -18,7 +18,7 @@ void EdgeCollider2D::Fields(FieldVisitor& visitor) {
 
 ShapeGeometry EdgeCollider2D::Geometry() const {
   ShapeGeometry geometry = OffsetGeometry(ShapeKind::Chain);
-  geometry.points = points_;
+  for (Vec2 p : points_) geometry.points.emplace_back(p);
   return geometry;
 }
 

@@ -9,11 +9,11 @@ namespace engine {
 namespace {
 
 // Moving shapes sit in the tree with this much slack, so small moves need no re-insertion.
-constexpr float kMovingMargin = 0.1f;
+constexpr double kMovingMargin = 0.1;
 
 bool Moves(Motion motion) { return motion == Motion::Kinematic || motion == Motion::Dynamic; }
 
-WorldShape QueryBox(Vec2 center, Vec2 halfExtents, float angle) {
+WorldShape QueryBox(Vec2d center, Vec2d halfExtents, double angle) {
   ShapeGeometry geometry;
   geometry.halfExtents = halfExtents;
   WorldShape box;
@@ -113,13 +113,13 @@ void PhysicsSpace::Place(int32_t shape) {
   PlaceShape(slot.def.geometry, slot.def.placement, slot.world);
   Entry& entry = EntryOf(shape);
   const WorldShape& world = slot.world;
-  Vec2 turn = slot.def.placement.rotation;
+  Vec2d turn = slot.def.placement.rotation;
   entry.plain = Plain::None;
   if (!world.empty && world.form == ShapeForm::Circle) {
     entry.plain = Plain::Circle;
     entry.box.min = world.center;
     entry.radius = world.radius;
-  } else if (!world.empty && slot.def.geometry.kind == ShapeKind::Box && (turn.x == 0.0f || turn.y == 0.0f)) {
+  } else if (!world.empty && slot.def.geometry.kind == ShapeKind::Box && (turn.x == 0.0 || turn.y == 0.0)) {
     entry.plain = Plain::Box;  // its corners are its bounds
     entry.box = world.bounds;
   }
@@ -143,7 +143,7 @@ void PhysicsSpace::SyncProxy(int32_t shape, bool force) {
   if (force || stale) tree_.Update(slot.proxy, box, bit);
 }
 
-CastHit PhysicsSpace::RayAgainst(const Entry& entry, Vec2 origin, Vec2 direction, float maxDistance) const {
+CastHit PhysicsSpace::RayAgainst(const Entry& entry, Vec2d origin, Vec2d direction, double maxDistance) const {
   switch (entry.plain) {
     case Plain::Circle:
       return RayCastCircle(entry.box.min, entry.radius, origin, direction, maxDistance);
@@ -155,10 +155,10 @@ CastHit PhysicsSpace::RayAgainst(const Entry& entry, Vec2 origin, Vec2 direction
   return RayCastShape(At(entry.shape).world, origin, direction, maxDistance);
 }
 
-bool PhysicsSpace::DiscTouches(const Entry& entry, Vec2 center, float radius) const {
+bool PhysicsSpace::DiscTouches(const Entry& entry, Vec2d center, double radius) const {
   switch (entry.plain) {
     case Plain::Circle: {
-      float reach = entry.radius + radius;
+      double reach = entry.radius + radius;
       return (center - entry.box.min).SqrLength() <= reach * reach;
     }
     case Plain::Box:
@@ -169,36 +169,36 @@ bool PhysicsSpace::DiscTouches(const Entry& entry, Vec2 center, float radius) co
   return OverlapsCircle(At(entry.shape).world, center, radius);
 }
 
-CastHit PhysicsSpace::CastAgainst(const Entry& entry, Vec2 origin, Vec2 direction, float radius,
-                                  float maxDistance) const {
-  if (direction == Vec2{}) {
+CastHit PhysicsSpace::CastAgainst(const Entry& entry, Vec2d origin, Vec2d direction, double radius,
+                                  double maxDistance) const {
+  if (direction == Vec2d{}) {
     if (!DiscTouches(entry, origin, radius)) return {};
-    return {true, 0.0f, ClosestPoint(At(entry.shape).world, origin), Vec2{}};
+    return {true, 0.0, ClosestPoint(At(entry.shape).world, origin), Vec2d{}};
   }
-  if (radius > 0.0f) return CircleCastShape(At(entry.shape).world, origin, radius, direction, maxDistance);
+  if (radius > 0.0) return CircleCastShape(At(entry.shape).world, origin, radius, direction, maxDistance);
   return RayAgainst(entry, origin, direction, maxDistance);
 }
 
-SpaceHit PhysicsSpace::MakeHit(int32_t shape, Vec2 origin, Vec2 direction, float maxDistance, float distance,
-                               Vec2 point, Vec2 normal) const {
+SpaceHit PhysicsSpace::MakeHit(int32_t shape, Vec2d origin, Vec2d direction, double maxDistance, double distance,
+                               Vec2d point, Vec2d normal) const {
   SpaceHit hit;
   hit.shape = shape;
   hit.point = point;
   hit.normal = normal;
   hit.centroid = origin + direction * distance;
   hit.distance = distance;
-  bool bounded = maxDistance > 0.0f && std::isfinite(maxDistance);
-  hit.fraction = bounded ? distance / maxDistance : 0.0f;
+  bool bounded = maxDistance > 0.0 && std::isfinite(maxDistance);
+  hit.fraction = bounded ? distance / maxDistance : 0.0;
   return hit;
 }
 
-SpaceHit PhysicsSpace::Cast(Vec2 origin, float radius, Vec2 direction, float maxDistance,
+SpaceHit PhysicsSpace::Cast(Vec2d origin, double radius, Vec2d direction, double maxDistance,
                             const QueryFilter& filter) const {
-  Vec2 unit = direction.Normalized();
-  float reach = unit == Vec2{} ? 0.0f : maxDistance;
+  Vec2d unit = direction.Normalized();
+  double reach = unit == Vec2d{} ? 0.0 : maxDistance;
   const Entry* best = nullptr;
   CastHit bestHit;
-  tree_.RayCast(origin, unit, reach, radius, filter.layerMask, [&](int32_t index, float maxT) {
+  tree_.RayCast(origin, unit, reach, radius, filter.layerMask, [&](int32_t index, double maxT) {
     const Entry& entry = EntryAt(index);
     if (!Sees(entry, filter)) return maxT;
     CastHit hit = CastAgainst(entry, origin, unit, radius, maxT);
@@ -216,12 +216,12 @@ SpaceHit PhysicsSpace::Cast(Vec2 origin, float radius, Vec2 direction, float max
   return MakeHit(best->shape, origin, unit, reach, bestHit.distance, bestHit.point, bestHit.normal);
 }
 
-void PhysicsSpace::CastAll(Vec2 origin, float radius, Vec2 direction, float maxDistance, const QueryFilter& filter,
+void PhysicsSpace::CastAll(Vec2d origin, double radius, Vec2d direction, double maxDistance, const QueryFilter& filter,
                            std::vector<SpaceHit>& hits) const {
   hits.clear();
-  Vec2 unit = direction.Normalized();
-  float reach = unit == Vec2{} ? 0.0f : maxDistance;
-  tree_.RayCast(origin, unit, reach, radius, filter.layerMask, [&](int32_t index, float maxT) {
+  Vec2d unit = direction.Normalized();
+  double reach = unit == Vec2d{} ? 0.0 : maxDistance;
+  tree_.RayCast(origin, unit, reach, radius, filter.layerMask, [&](int32_t index, double maxT) {
     const Entry& entry = EntryAt(index);
     if (!Sees(entry, filter)) return maxT;
     CastHit hit = CastAgainst(entry, origin, unit, radius, maxT);
@@ -260,24 +260,24 @@ int32_t PhysicsSpace::FirstOverlap(const Aabb& box, const QueryFilter& filter, T
   return best ? best->shape : -1;
 }
 
-int32_t PhysicsSpace::OverlapCircle(Vec2 center, float radius, const QueryFilter& filter) const {
+int32_t PhysicsSpace::OverlapCircle(Vec2d center, double radius, const QueryFilter& filter) const {
   auto test = [&](const Entry& entry) { return DiscTouches(entry, center, radius); };
   return FirstOverlap(Aabb::AroundCircle(center, radius), filter, test);
 }
 
-void PhysicsSpace::OverlapCircleAll(Vec2 center, float radius, const QueryFilter& filter,
+void PhysicsSpace::OverlapCircleAll(Vec2d center, double radius, const QueryFilter& filter,
                                     std::vector<int32_t>& shapes) const {
   auto test = [&](const Entry& entry) { return DiscTouches(entry, center, radius); };
   CollectOverlaps(Aabb::AroundCircle(center, radius), filter, test, shapes);
 }
 
-int32_t PhysicsSpace::OverlapBox(Vec2 center, Vec2 halfExtents, float angle, const QueryFilter& filter) const {
+int32_t PhysicsSpace::OverlapBox(Vec2d center, Vec2d halfExtents, double angle, const QueryFilter& filter) const {
   WorldShape box = QueryBox(center, halfExtents, angle);
   auto test = [&](const Entry& entry) { return OverlapsShape(At(entry.shape).world, box); };
   return FirstOverlap(box.bounds, filter, test);
 }
 
-void PhysicsSpace::OverlapBoxAll(Vec2 center, Vec2 halfExtents, float angle, const QueryFilter& filter,
+void PhysicsSpace::OverlapBoxAll(Vec2d center, Vec2d halfExtents, double angle, const QueryFilter& filter,
                                  std::vector<int32_t>& shapes) const {
   WorldShape box = QueryBox(center, halfExtents, angle);
   auto test = [&](const Entry& entry) { return OverlapsShape(At(entry.shape).world, box); };

@@ -4,6 +4,10 @@
 // the physics world owns it, keeps one shape per registered collider and hangs the
 // collider on each shape's user data.
 //
+// Shapes, query arithmetic and results are in double precision (positions, sizes, radii, ray
+// origins and directions, distances), so a query decides as exact shapes would down to the
+// last few bits; the physics world converts the game's floats at its edges.
+//
 // Shapes are closed: touching counts as overlapping, and a cast that starts touching a shape
 // hits it at distance 0 with normal = -direction. Shape ids are indices, valid from
 // CreateShape to DestroyShape; a stale id is a programming error.
@@ -11,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/math/vec2.h"
 #include "platform/physics/aabb_tree.h"
 #include "platform/physics/narrow_phase.h"
+#include "platform/physics/vec2d.h"
 #include "platform/physics/world_shape.h"
 
 namespace engine {
@@ -47,11 +51,11 @@ struct QueryFilter {
 
 struct SpaceHit {
   int32_t shape = -1;  // -1 on a miss
-  Vec2 point;
-  Vec2 normal;
-  Vec2 centroid;  // where the cast's centre was at the hit
-  float distance = 0.0f;
-  float fraction = 0.0f;  // distance / max distance; 0 when that is infinite
+  Vec2d point;
+  Vec2d normal;
+  Vec2d centroid;  // where the cast's centre was at the hit
+  double distance = 0.0;
+  double fraction = 0.0;  // distance / max distance; 0 when that is infinite
 };
 
 /// Two overlapping shapes of which one at least is a trigger, the lower serial first.
@@ -83,16 +87,16 @@ class PhysicsSpace {
   // The all-hits forms clear and fill the vector (its capacity is kept).
 
   /// Closest hit within maxDistance (may be infinite); ties go to the lower serial.
-  SpaceHit Cast(Vec2 origin, float radius, Vec2 direction, float maxDistance, const QueryFilter& filter) const;
+  SpaceHit Cast(Vec2d origin, double radius, Vec2d direction, double maxDistance, const QueryFilter& filter) const;
   /// Every shape the cast meets, one hit each, by distance and then by serial.
-  void CastAll(Vec2 origin, float radius, Vec2 direction, float maxDistance, const QueryFilter& filter,
+  void CastAll(Vec2d origin, double radius, Vec2d direction, double maxDistance, const QueryFilter& filter,
                std::vector<SpaceHit>& hits) const;
   /// The lowest-serial shape touching the disc (a point when radius is 0), or -1.
-  int32_t OverlapCircle(Vec2 center, float radius, const QueryFilter& filter) const;
+  int32_t OverlapCircle(Vec2d center, double radius, const QueryFilter& filter) const;
   /// Every shape touching the disc, by serial.
-  void OverlapCircleAll(Vec2 center, float radius, const QueryFilter& filter, std::vector<int32_t>& shapes) const;
-  int32_t OverlapBox(Vec2 center, Vec2 halfExtents, float angle, const QueryFilter& filter) const;
-  void OverlapBoxAll(Vec2 center, Vec2 halfExtents, float angle, const QueryFilter& filter,
+  void OverlapCircleAll(Vec2d center, double radius, const QueryFilter& filter, std::vector<int32_t>& shapes) const;
+  int32_t OverlapBox(Vec2d center, Vec2d halfExtents, double angle, const QueryFilter& filter) const;
+  void OverlapBoxAll(Vec2d center, Vec2d halfExtents, double angle, const QueryFilter& filter,
                      std::vector<int32_t>& shapes) const;
 
   /// Every overlapping pair of which one at least is a trigger and one at least has a rigid
@@ -123,7 +127,7 @@ class PhysicsSpace {
     int32_t shape = -1;
     bool isTrigger = false;
     Plain plain = Plain::None;
-    float radius = 0.0f;
+    double radius = 0.0;
     Aabb box;  // the box, or the circle's centre in box.min
   };
 
@@ -133,13 +137,13 @@ class PhysicsSpace {
   const Entry& EntryOf(int32_t shape) const { return entries_[static_cast<size_t>(At(shape).entry)]; }
   const Entry& EntryAt(int32_t entry) const { return entries_[static_cast<size_t>(entry)]; }
   void Place(int32_t shape);
-  CastHit CastAgainst(const Entry& entry, Vec2 origin, Vec2 direction, float radius, float maxDistance) const;
-  CastHit RayAgainst(const Entry& entry, Vec2 origin, Vec2 direction, float maxDistance) const;
-  bool DiscTouches(const Entry& entry, Vec2 center, float radius) const;
+  CastHit CastAgainst(const Entry& entry, Vec2d origin, Vec2d direction, double radius, double maxDistance) const;
+  CastHit RayAgainst(const Entry& entry, Vec2d origin, Vec2d direction, double maxDistance) const;
+  bool DiscTouches(const Entry& entry, Vec2d center, double radius) const;
   void SyncProxy(int32_t shape, bool force);
   static bool Sees(const Entry& entry, const QueryFilter& filter) { return filter.includeTriggers || !entry.isTrigger; }
-  SpaceHit MakeHit(int32_t shape, Vec2 origin, Vec2 direction, float maxDistance, float distance, Vec2 point,
-                   Vec2 normal) const;
+  SpaceHit MakeHit(int32_t shape, Vec2d origin, Vec2d direction, double maxDistance, double distance, Vec2d point,
+                   Vec2d normal) const;
   template <typename Test>
   void CollectOverlaps(const Aabb& box, const QueryFilter& filter, Test&& test, std::vector<int32_t>& shapes) const;
   template <typename Test>

@@ -31,6 +31,8 @@ constexpr float kSlop = 1e-5f;
 
 bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+bool IsFinite(Vec2d v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 bool IsFinite(const Placement& p) { return IsFinite(p.position) && IsFinite(p.rotation) && IsFinite(p.scale); }
 
 Vec2 Rotate(Vec2 v, float degrees) {
@@ -128,6 +130,7 @@ bool PhysicsWorld::MakeShape(Collider2D& collider) {
     Log::Error("Physics: a collider on '" + collider.name() + "' takes no part: " + bad);
     return false;
   }
+  collider.placedVersion_ = collider.transform()->worldVersion();
   collider.shape_ = space_.CreateShape(DefOf(collider, std::move(geometry)));
   return true;
 }
@@ -218,63 +221,80 @@ void PhysicsWorld::Attach(Collider2D& collider, Rigidbody2D* body) {
 }
 
 PhysicsWorld::BodyMass PhysicsWorld::MassOf(const Rigidbody2D& body) const {
-  BodyMass out;
-  float area = 0.0f;
-  Vec2 weighted;
+  // Summed in the shapes' double precision, handed to the body in floats.
+  double area = 0.0;
+  Vec2d weighted;
+  Vec2d center;
+  double inertia = 0.0;
   auto forEachPart = [&](auto&& visit) {
     for (const Collider2D* collider : body.colliders_) {
-      if (collider->shape_ >= 0 && !collider->isTrigger_) visit(ComputeMass(space_.Shape(collider->shape_), 1.0f));
+      if (collider->shape_ >= 0 && !collider->isTrigger_) visit(ComputeMass(space_.Shape(collider->shape_), 1.0));
     }
   };
   forEachPart([&](const MassData& part) {
     area += part.mass;
     weighted += part.center * part.mass;
   });
-  out.center = area > 0.0f ? weighted / area : body.transform()->position().xy();
+  center = area > 0.0 ? weighted / area : Vec2d(body.transform()->position().xy());
   forEachPart([&](const MassData& part) {
-    out.inertia += part.inertia + part.mass * (part.center - out.center).SqrLength();
+    inertia += part.inertia + part.mass * (part.center - center).SqrLength();
   });
-  out.mass = area > 0.0f ? area : 1.0f;
+  double mass = area > 0.0 ? area : 1.0;
   if (body.mass_ > 0.0f) {
-    out.inertia = area > 0.0f ? out.inertia * (body.mass_ / area) : 0.0f;
-    out.mass = body.mass_;
+    inertia = area > 0.0 ? inertia * (body.mass_ / area) : 0.0;
+    mass = body.mass_;
   }
-  return out;
+  return {static_cast<float>(mass), center.ToFloat(), static_cast<float>(inertia)};
 }
 
 // --- Transforms ---
 
-void PhysicsWorld::SyncPlacement(Collider2D& collider) {
+void PhysicsWorld::SyncLayer(Collider2D& collider) {
   int layer = collider.gameObject()->layer();
-  if (layer != collider.layer_) {
-    collider.layer_ = layer;
-    CheckLayer(collider, layer);
-    if (collider.shape_ >= 0) space_.SetLayer(collider.shape_, LayerIndex(layer));
+  if (layer == collider.layer_) return;
+  collider.layer_ = layer;
+  CheckLayer(collider, layer);
+  if (collider.shape_ >= 0) space_.SetLayer(collider.shape_, LayerIndex(layer));
+}
+
+void PhysicsWorld::SyncPlacement(Collider2D& collider) {
+  const Transform& transform = *collider.transform();
+  collider.placedVersion_ = transform.worldVersion();
+  if (transform.parent() != collider.parent_) {
+    collider.parent_ = transform.parent();
+    Attach(collider, FindBody(collider));
   }
   if (collider.shape_ < 0) return;
-  Placement placement = PlacementOf(*collider.transform());
+  Placement placement = PlacementOf(transform);
   if (IsFinite(placement) && !(placement == space_.PlacementOf(collider.shape_))) {
     space_.SetPlacement(collider.shape_, placement);
   }
 }
 
-void PhysicsWorld::SyncTransforms() {
+// A transform's world stamp moves whenever it or an ancestor changed, so only the colliders
+// that moved are placed again; and while no transform at all changed, not even the stamps
+// need reading.
+void PhysicsWorld::SyncMoved() {
+  uint64_t latest = Transform::LatestVersion();
+  if (latest == syncedVersion_) return;
+  syncedVersion_ = latest;
   for (Collider2D* collider : colliders_) {
-    Transform* parent = collider->transform()->parent();
-    if (parent != collider->parent_) {
-      collider->parent_ = parent;
-      Attach(*collider, FindBody(*collider));
-    }
-    SyncPlacement(*collider);
+    if (collider->transform()->worldVersion() != collider->placedVersion_) SyncPlacement(*collider);
   }
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (Collider2D* collider : colliders_) SyncLayer(*collider);
+  SyncMoved();
   space_.Optimize();
 }
 
-void PhysicsWorld::SyncMovingBodies() {
+void PhysicsWorld::SyncBeforeQuery() {
   for (Rigidbody2D* body : bodies_) {
     if (body->bodyType_ == RigidbodyType2D::Static) continue;
-    for (Collider2D* collider : body->colliders_) SyncPlacement(*collider);
+    for (Collider2D* collider : body->colliders_) SyncLayer(*collider);
   }
+  SyncMoved();
   space_.Optimize();
 }
 
@@ -324,7 +344,8 @@ void PhysicsWorld::MoveResolved(Rigidbody2D& body, Vec2 delta, float turn, Vec2 
   for (const Collider2D* collider : body.colliders_) {
     if (collider->shape_ < 0 || collider->isTrigger_) continue;
     const Aabb& box = space_.Shape(collider->shape_).bounds;
-    float thin = std::max(std::min(box.max.x - box.min.x, box.max.y - box.min.y), kMinThickness);
+    auto side = static_cast<float>(std::min(box.max.x - box.min.x, box.max.y - box.min.y));
+    float thin = std::max(side, kMinThickness);
     thickness = thickness < 0.0f ? thin : std::min(thickness, thin);
   }
   if (thickness < 0.0f) {
@@ -357,8 +378,8 @@ bool PhysicsWorld::PushOut(Rigidbody2D& body, Collider2D& collider, Vec2& center
     if (p.overlaps && p.depth > deepest.depth) deepest = p;
   });
   if (!deepest.overlaps || deepest.depth <= kSlop) return false;
-  Vec2 n = deepest.normal;
-  MoveBody(body, n * deepest.depth, 0.0f, center);
+  Vec2 n = deepest.normal.ToFloat();
+  MoveBody(body, n * static_cast<float>(deepest.depth), 0.0f, center);
   float into = Dot(body.velocity_, n);
   if (into < 0.0f) {
     body.velocity_ -= n * into;
@@ -380,7 +401,9 @@ Collider2D* PhysicsWorld::ColliderOf(int32_t shape) const { return static_cast<C
 
 RaycastHit2D PhysicsWorld::ToHit(const SpaceHit& hit) const {
   if (hit.shape < 0) return {};
-  return {hit.point, hit.normal, hit.centroid, hit.distance, hit.fraction, ColliderOf(hit.shape)};
+  return {hit.point.ToFloat(),         hit.normal.ToFloat(),
+          hit.centroid.ToFloat(),      static_cast<float>(hit.distance),
+          static_cast<float>(hit.fraction), ColliderOf(hit.shape)};
 }
 
 void PhysicsWorld::ToColliders(std::vector<Collider2D*>& results) {
@@ -399,40 +422,40 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int la
 
 RaycastHit2D PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask) {
   if (!CheckCast(radius > 0.0f ? "CircleCast" : "Raycast", origin, radius, direction, distance)) return {};
-  SyncMovingBodies();
-  return ToHit(space_.Cast(origin, radius, direction, distance, Filter(layerMask)));
+  SyncBeforeQuery();
+  return ToHit(space_.Cast(Vec2d(origin), radius, Vec2d(direction), distance, Filter(layerMask)));
 }
 
 int PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask,
                                 std::vector<RaycastHit2D>& results) {
   results.clear();
   if (!CheckCast(radius > 0.0f ? "CircleCastAll" : "RaycastAll", origin, radius, direction, distance)) return 0;
-  SyncMovingBodies();
-  space_.CastAll(origin, radius, direction, distance, Filter(layerMask), hitScratch_);
+  SyncBeforeQuery();
+  space_.CastAll(Vec2d(origin), radius, Vec2d(direction), distance, Filter(layerMask), hitScratch_);
   for (const SpaceHit& hit : hitScratch_) results.push_back(ToHit(hit));
   return static_cast<int>(results.size());
 }
 
 Collider2D* PhysicsWorld::OverlapCircle(Vec2 point, float radius, int layerMask) {
   if (!CheckArea("OverlapCircle", point, {radius, radius}, 0.0f)) return nullptr;
-  SyncMovingBodies();
-  int32_t shape = space_.OverlapCircle(point, radius, Filter(layerMask));
+  SyncBeforeQuery();
+  int32_t shape = space_.OverlapCircle(Vec2d(point), radius, Filter(layerMask));
   return shape >= 0 ? ColliderOf(shape) : nullptr;
 }
 
 int PhysicsWorld::OverlapCircleAll(Vec2 point, float radius, int layerMask, std::vector<Collider2D*>& results) {
   results.clear();
   if (!CheckArea("OverlapCircleAll", point, {radius, radius}, 0.0f)) return 0;
-  SyncMovingBodies();
-  space_.OverlapCircleAll(point, radius, Filter(layerMask), shapeScratch_);
+  SyncBeforeQuery();
+  space_.OverlapCircleAll(Vec2d(point), radius, Filter(layerMask), shapeScratch_);
   ToColliders(results);
   return static_cast<int>(results.size());
 }
 
 Collider2D* PhysicsWorld::OverlapBox(Vec2 point, Vec2 size, float angle, int layerMask) {
   if (!CheckArea("OverlapBox", point, size, angle)) return nullptr;
-  SyncMovingBodies();
-  int32_t shape = space_.OverlapBox(point, size * 0.5f, angle, Filter(layerMask));
+  SyncBeforeQuery();
+  int32_t shape = space_.OverlapBox(Vec2d(point), Vec2d(size) * 0.5, angle, Filter(layerMask));
   return shape >= 0 ? ColliderOf(shape) : nullptr;
 }
 
@@ -440,8 +463,8 @@ int PhysicsWorld::OverlapBoxAll(Vec2 point, Vec2 size, float angle, int layerMas
                                 std::vector<Collider2D*>& results) {
   results.clear();
   if (!CheckArea("OverlapBoxAll", point, size, angle)) return 0;
-  SyncMovingBodies();
-  space_.OverlapBoxAll(point, size * 0.5f, angle, Filter(layerMask), shapeScratch_);
+  SyncBeforeQuery();
+  space_.OverlapBoxAll(Vec2d(point), Vec2d(size) * 0.5, angle, Filter(layerMask), shapeScratch_);
   ToColliders(results);
   return static_cast<int>(results.size());
 }

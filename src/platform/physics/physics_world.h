@@ -4,10 +4,17 @@
 // and bodies of an engine without one take no part, with one log line.
 //
 // Each fixed step (after the behaviours' FixedUpdate): every collider is moved to where its
-// transform says, bodies are integrated (dynamic ones resolved against solid obstacles),
-// then trigger enter / stay / exit go out (see trigger_dispatcher.h). Queries first bring
-// the colliders of moving bodies to their transforms, so a body moved by code is hit where
-// it now is.
+// transform says and takes its object's layer, bodies are integrated (dynamic ones resolved
+// against solid obstacles), then trigger enter / stay / exit go out (see
+// trigger_dispatcher.h). Queries first bring every collider whose transform (or an ancestor)
+// changed to where it now is, with or without a rigid body, so anything moved by code is hit
+// where it was put. The transforms' change stamps keep that cheap: only moved colliders are
+// placed again, and nothing is read at all while no transform changed. A new layer is taken
+// before a query by the colliders of moving bodies, by the rest at the next fixed step or
+// SyncTransforms.
+//
+// The shapes live in the physics space in double precision; the world converts the game's
+// float vectors on the way in and rounds results to floats on the way out.
 //
 // Queries see triggers while queriesHitTriggers is on. It is on by default, as in the
 // engines this API follows: a pickup or zone is found by the queries that look for it, and a
@@ -84,8 +91,10 @@ class PhysicsWorld final : public EngineService {
   ShapeDef DefOf(Collider2D& collider, ShapeGeometry geometry) const;
   Rigidbody2D* FindBody(const Collider2D& collider) const;
   void Attach(Collider2D& collider, Rigidbody2D* body);
+  void SyncLayer(Collider2D& collider);
   void SyncPlacement(Collider2D& collider);
-  void SyncMovingBodies();
+  void SyncMoved();
+  void SyncBeforeQuery();
 
   void StepBody(Rigidbody2D& body, float dt);
   void MoveBody(Rigidbody2D& body, Vec2 delta, float turn, Vec2& center);
@@ -104,6 +113,7 @@ class PhysicsWorld final : public EngineService {
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;
   int64_t nextBodyKey_ = 0;
+  uint64_t syncedVersion_ = 0;  // Transform::LatestVersion() when every collider was last checked
   std::vector<SpaceHit> hitScratch_;
   std::vector<int32_t> shapeScratch_;
 };

@@ -18,7 +18,7 @@ void PolygonCollider2D::Fields(FieldVisitor& visitor) {
 
 ShapeGeometry PolygonCollider2D::Geometry() const {
   ShapeGeometry geometry = OffsetGeometry(ShapeKind::Polygon);
-  geometry.points = points_;
+  for (Vec2 p : points_) geometry.points.emplace_back(p);
   return geometry;
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/math/vec2.h"
 #include "platform/physics/aabb.h"
+#include "platform/physics/vec2d.h"
 
 namespace engine {
 
@@ -18,24 +18,24 @@ enum class ShapeKind { Box, Circle, Polygon, Chain };
 /// A shape in its object's frame, before the object's scale, rotation and position.
 struct ShapeGeometry {
   ShapeKind kind = ShapeKind::Box;
-  Vec2 offset;
-  Vec2 halfExtents = {0.5f, 0.5f};
-  float radius = 0.5f;
+  Vec2d offset;
+  Vec2d halfExtents = {0.5, 0.5};
+  double radius = 0.5;
   /// Polygon: 3 to 8 points, their convex hull is taken. Chain: 2 or more, an open
   /// polyline that collides on both sides. Relative to the offset.
-  std::vector<Vec2> points;
+  std::vector<Vec2d> points;
 };
 
 /// Where an object puts its shapes: world = position + R * (scale * local), R the rotation
 /// by the unit vector `rotation` (cos, sin). A negative scale mirrors.
 struct Placement {
-  Vec2 position;
-  Vec2 rotation = {1.0f, 0.0f};
-  Vec2 scale = Vec2::One();
+  Vec2d position;
+  Vec2d rotation = {1.0, 0.0};
+  Vec2d scale = Vec2d::One();
 
   constexpr bool operator==(const Placement&) const = default;
   /// A placement turned by degrees counter-clockwise, unscaled.
-  static Placement Turned(Vec2 position, float degrees);
+  static Placement Turned(Vec2d position, double degrees);
 };
 
 enum class ShapeForm { Circle, Polygon, Chain };
@@ -44,20 +44,20 @@ struct WorldShape {
   ShapeForm form = ShapeForm::Polygon;
   /// Collapsed by a zero scale: it touches nothing.
   bool empty = false;
-  Vec2 center;  // circle centre
-  float radius = 0.0f;
+  Vec2d center;  // circle centre
+  double radius = 0.0;
   int count = 0;  // polygon vertices, counter-clockwise
-  std::array<Vec2, kMaxPolygonVertices> vertices{};
-  std::array<Vec2, kMaxPolygonVertices> normals{};  // outward, unit length, one per edge
-  std::vector<Vec2> chain;
+  std::array<Vec2d, kMaxPolygonVertices> vertices{};
+  std::array<Vec2d, kMaxPolygonVertices> normals{};  // outward, unit length, one per edge
+  std::vector<Vec2d> chain;
   Aabb bounds;
 };
 
 /// Area, centroid and the inertia about that centroid of a placed shape.
 struct MassData {
-  float mass = 0.0f;
-  Vec2 center;
-  float inertia = 0.0f;
+  double mass = 0.0;
+  Vec2d center;
+  double inertia = 0.0;
 };
 
 /// Checks a shape's geometry and puts it in canonical form (a polygon's points become their
@@ -68,6 +68,6 @@ std::string CanonicalizeGeometry(ShapeGeometry& geometry);
 void PlaceShape(const ShapeGeometry& geometry, const Placement& placement, WorldShape& out);
 
 /// Mass of a placed shape at that density (a chain has no area, so none).
-MassData ComputeMass(const WorldShape& shape, float density);
+MassData ComputeMass(const WorldShape& shape, double density);
 
 }  // namespace engine

@@ -218,25 +218,75 @@ TEST_F(QueryTest, TriggersAreSeenUnlessSwitchedOffAndDisabledCollidersNever) {
   EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}).collider), "wall");
 }
 
-TEST_F(QueryTest, QueriesSeeBodiesWhereCodeMovedThemAndStaticCollidersAfterASync) {
+TEST_F(QueryTest, QueriesSeeCollidersWhereCodeMovedThemWithOrWithoutABody) {
   CircleCollider2D* mover = Circle("mover", {5, 0}, 0.5f);
   mover->gameObject()->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
   BoxCollider2D* crate = Box("crate", {0, 5}, {1, 1});
-  mover->transform()->SetPosition({0, 3});
-  crate->transform()->SetPosition({9, 9});
-  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 1}).collider), "mover");
-  mover->transform()->SetPosition({5, 0});
-  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 1}).collider), "crate");  // not synced yet
-  Physics2D::SyncTransforms();
-  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}));
-  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({9, 9})), "crate");
-  crate->transform()->SetPosition({0, 5});
-  Frame();  // every fixed step syncs too
+  CircleCollider2D* pillar = Circle("pillar", {-5, 0}, 0.5f);
+  pillar->gameObject()->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
   EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 1}).collider), "crate");
+  mover->transform()->SetPosition({0, 3});
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 1}).collider), "mover");
+  crate->transform()->SetPosition({0, 2});
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 1}).collider), "crate");
+  pillar->transform()->SetPosition({0, 1});
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 1}).collider), "pillar");
+  crate->transform()->SetPosition({9, 9});
+  pillar->transform()->SetPosition({-5, 0});
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {0, 1}).collider), "mover");
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({9, 9})), "crate");
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), nullptr);
   crate->gameObject()->SetLayer(7);
-  Frame();
-  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}, 100.0f, 1));
-  EXPECT_TRUE(Physics2D::Raycast({0, 0}, {0, 1}, 100.0f, 1 << 7));
+  Frame();  // a static collider takes its object's new layer at the fixed step
+  EXPECT_EQ(Physics2D::OverlapPoint({9, 9}, 1), nullptr);
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({9, 9}, 1 << 7)), "crate");
+}
+
+struct MoveCase {
+  const char* name;
+  std::function<void(Transform& holder, Transform& crate, Transform& elsewhere)> move;
+  Vec2 now;
+};
+
+TEST_F(QueryTest, AStaticColliderFollowsEveryChangeUpItsHierarchyBeforeTheNextQuery) {
+  const MoveCase cases[] = {
+      {"its own position", [](Transform&, Transform& crate, Transform&) { crate.SetLocalPosition({2, 0, 0}); },
+       {12, 0}},
+      {"its parent's position", [](Transform& holder, Transform&, Transform&) { holder.SetPosition({-10, 0, 0}); },
+       {-9, 0}},
+      {"its parent's turn", [](Transform& holder, Transform&, Transform&) { holder.SetEulerAngles({0, 0, 90}); },
+       {10, 1}},
+      {"its parent's scale", [](Transform& holder, Transform&, Transform&) { holder.SetLocalScale({3, 3, 1}); },
+       {13, 0}},
+      {"its parent's facing", [](Transform& holder, Transform&, Transform&) { holder.SetEulerAngles({0, 180, 0}); },
+       {9, 0}},
+      {"a new parent", [](Transform&, Transform& crate, Transform& elsewhere) { crate.SetParent(&elsewhere, false); },
+       {1, 20}},
+      {"a new grandparent",
+       [](Transform& holder, Transform&, Transform& elsewhere) { holder.SetParent(&elsewhere, false); }, {11, 20}},
+      {"a move after an earlier query",
+       [](Transform& holder, Transform& crate, Transform&) {
+         holder.SetPosition({0, 0, 0});
+         ASSERT_NE(Physics2D::OverlapPoint({1, 0}), nullptr);
+         crate.SetLocalPosition({0, 3, 0});
+       },
+       {0, 3}},
+  };
+  for (const MoveCase& c : cases) {
+    Engine fresh;
+    fresh.AddService(std::make_unique<PhysicsWorld>());
+    GameObject* holder = Place("holder", {10, 0});
+    GameObject* elsewhere = Place("elsewhere", {0, 20});
+    BoxCollider2D* crate = Box("crate", {0, 0}, {1, 1});
+    crate->transform()->SetParent(holder->transform(), false);
+    crate->transform()->SetLocalPosition({1, 0, 0});
+    Box("bystander", {-30, 0}, {1, 1});
+    ASSERT_EQ(Physics2D::OverlapPoint({11, 0}), crate) << c.name;
+    c.move(*holder->transform(), *crate->transform(), *elsewhere->transform());
+    EXPECT_EQ(Physics2D::OverlapPoint(c.now), crate) << c.name;
+    EXPECT_EQ(Physics2D::OverlapPoint({11, 0}), nullptr) << c.name;
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({-30, 0})), "bystander") << c.name;
+  }
 }
 
 TEST_F(QueryTest, BadInputAndBadShapesLogOneLineAndFindNothing) {
