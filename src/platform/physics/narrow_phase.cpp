@@ -403,12 +403,6 @@ CastHit RayCastBox(const Aabb& box, Vec2d origin, Vec2d direction, double maxDis
   return {true, lower, origin + direction * lower, normal};
 }
 
-bool CircleOverlapsBox(Vec2d center, double radius, const Aabb& box) {
-  double dx = std::max({box.min.x - center.x, 0.0, center.x - box.max.x});
-  double dy = std::max({box.min.y - center.y, 0.0, center.y - box.max.y});
-  return dx * dx + dy * dy <= radius * radius;
-}
-
 CastHit RayCastShape(const WorldShape& shape, Vec2d origin, Vec2d direction, double maxDistance) {
   if (shape.empty) return {};
   switch (shape.form) {

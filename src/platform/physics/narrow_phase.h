@@ -14,10 +14,9 @@ struct CastHit {
   Vec2d normal;
 };
 
-/// Rays and discs against the two plain shapes most colliders are, given directly.
+/// Rays against the two plain shapes most colliders are, given directly.
 CastHit RayCastCircle(Vec2d center, double radius, Vec2d origin, Vec2d direction, double maxDistance);
 CastHit RayCastBox(const Aabb& box, Vec2d origin, Vec2d direction, double maxDistance);
-bool CircleOverlapsBox(Vec2d center, double radius, const Aabb& box);
 
 /// Ray along a unit direction; maxDistance may be infinite.
 CastHit RayCastShape(const WorldShape& shape, Vec2d origin, Vec2d direction, double maxDistance);

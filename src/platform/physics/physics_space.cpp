@@ -10,6 +10,8 @@ namespace {
 
 // Moving shapes sit in the tree with this much slack, so small moves need no re-insertion.
 constexpr double kMovingMargin = 0.1;
+// Up to this many overlaps are put in serial order by ranking (see PutInSerialOrder).
+constexpr size_t kRankedAtMost = 128;
 
 bool Moves(Motion motion) { return motion == Motion::Kinematic || motion == Motion::Dynamic; }
 
@@ -117,11 +119,12 @@ void PhysicsSpace::Place(int32_t shape) {
   entry.plain = Plain::None;
   if (!world.empty && world.form == ShapeForm::Circle) {
     entry.plain = Plain::Circle;
-    entry.box.min = world.center;
+    entry.box = {world.center, world.center};
     entry.radius = world.radius;
   } else if (!world.empty && slot.def.geometry.kind == ShapeKind::Box && (turn.x == 0.0 || turn.y == 0.0)) {
     entry.plain = Plain::Box;  // its corners are its bounds
     entry.box = world.bounds;
+    entry.radius = 0.0;
   }
   SyncProxy(shape, false);
 }
@@ -155,18 +158,16 @@ CastHit PhysicsSpace::RayAgainst(const Entry& entry, Vec2d origin, Vec2d directi
   return RayCastShape(At(entry.shape).world, origin, direction, maxDistance);
 }
 
+// Both plain forms are a box rounded by a radius: a circle is its centre rounded, a box is
+// rounded by 0. One test without branches on the form serves both, as exactly as the two
+// separate tests would: the gap to a point box is the plain difference.
 bool PhysicsSpace::DiscTouches(const Entry& entry, Vec2d center, double radius) const {
-  switch (entry.plain) {
-    case Plain::Circle: {
-      double reach = entry.radius + radius;
-      return (center - entry.box.min).SqrLength() <= reach * reach;
-    }
-    case Plain::Box:
-      return CircleOverlapsBox(center, radius, entry.box);
-    case Plain::None:
-      break;
-  }
-  return OverlapsCircle(At(entry.shape).world, center, radius);
+  if (entry.plain == Plain::None) return OverlapsCircle(At(entry.shape).world, center, radius);
+  const Aabb& box = entry.box;
+  double dx = std::max(std::max(box.min.x - center.x, 0.0), center.x - box.max.x);
+  double dy = std::max(std::max(box.min.y - center.y, 0.0), center.y - box.max.y);
+  double reach = entry.radius + radius;
+  return dx * dx + dy * dy <= reach * reach;
 }
 
 CastHit PhysicsSpace::CastAgainst(const Entry& entry, Vec2d origin, Vec2d direction, double radius,
@@ -196,6 +197,14 @@ SpaceHit PhysicsSpace::Cast(Vec2d origin, double radius, Vec2d direction, double
                             const QueryFilter& filter) const {
   Vec2d unit = direction.Normalized();
   double reach = unit == Vec2d{} ? 0.0 : maxDistance;
+  // A cast that starts touching shapes hits the lowest-serial one of them at distance 0.
+  // In a crowded scene most casts do, and the overlap walk, a few comparisons per node,
+  // settles those without the cast walk.
+  int32_t start = OverlapCircle(origin, radius, filter);
+  if (start >= 0) {
+    CastHit hit = CastAgainst(EntryOf(start), origin, unit, radius, 0.0);
+    if (hit.hit) return MakeHit(start, origin, unit, reach, 0.0, hit.point, hit.normal);
+  }
   const Entry* best = nullptr;
   CastHit bestHit;
   tree_.RayCast(origin, unit, reach, radius, filter.layerMask, [&](int32_t index, double maxT) {
@@ -243,9 +252,46 @@ void PhysicsSpace::CollectOverlaps(const Aabb& box, const QueryFilter& filter, T
     if (Sees(entry, filter) && test(entry)) found_.emplace_back(entry.serial, entry.shape);
     return true;
   });
-  std::sort(found_.begin(), found_.end());
+  PutInSerialOrder(shapes);
+}
+
+// The walk finds shapes in the tree's spatial order, and a comparison sort of their serials
+// mispredicts about every other comparison. A few dozen results are ranked instead: each
+// shape's place is the count of smaller keys, comparisons that depend on nothing before
+// them and compile to vector code, at well under half the sort's cost. A key is the
+// serial's offset from the lowest one found with the walk's index below it, which makes
+// keys unique and small enough for 32-bit lanes; the rare result that does not fit is
+// sorted.
+void PhysicsSpace::PutInSerialOrder(std::vector<int32_t>& shapes) const {
   shapes.clear();
-  for (const auto& candidate : found_) shapes.push_back(candidate.second);
+  size_t count = found_.size();
+  uint64_t lowest = ~uint64_t{0};
+  uint64_t highest = 0;
+  for (const auto& candidate : found_) {
+    lowest = std::min(lowest, candidate.first);
+    highest = std::max(highest, candidate.first);
+  }
+  constexpr int kIndexBits = 7;
+  static_assert(kRankedAtMost <= (size_t{1} << kIndexBits));
+  if (count > kRankedAtMost || highest - lowest >= (uint64_t{1} << (31 - kIndexBits))) {
+    std::sort(found_.begin(), found_.end());
+    for (const auto& candidate : found_) shapes.push_back(candidate.second);
+    return;
+  }
+  // Padded to whole vectors with keys smaller than none.
+  size_t padded = (count + 3) & ~size_t{3};
+  rankKeys_.assign(padded, INT32_MAX);
+  for (size_t i = 0; i < count; ++i) {
+    rankKeys_[i] = static_cast<int32_t>(((found_[i].first - lowest) << kIndexBits) | i);
+  }
+  shapes.resize(count);
+  const int32_t* keys = rankKeys_.data();
+  for (size_t i = 0; i < count; ++i) {
+    int32_t key = keys[i];
+    int32_t rank = 0;
+    for (size_t j = 0; j < padded; ++j) rank += keys[j] < key ? 1 : 0;
+    shapes[static_cast<size_t>(rank)] = found_[i].second;
+  }
 }
 
 template <typename Test>

@@ -128,7 +128,7 @@ class PhysicsSpace {
     bool isTrigger = false;
     Plain plain = Plain::None;
     double radius = 0.0;
-    Aabb box;  // the box, or the circle's centre in box.min
+    Aabb box;  // the box, or the circle's centre as min and max
   };
 
   Slot& At(int32_t shape) { return slots_[static_cast<size_t>(shape)]; }
@@ -148,6 +148,7 @@ class PhysicsSpace {
   void CollectOverlaps(const Aabb& box, const QueryFilter& filter, Test&& test, std::vector<int32_t>& shapes) const;
   template <typename Test>
   int32_t FirstOverlap(const Aabb& box, const QueryFilter& filter, Test&& test) const;
+  void PutInSerialOrder(std::vector<int32_t>& shapes) const;
 
   std::vector<Slot> slots_;
   std::vector<int32_t> freeSlots_;
@@ -156,6 +157,7 @@ class PhysicsSpace {
   std::vector<Entry> entryScratch_;
   // Overlaps found by a walk, with their serials beside them for the sort.
   mutable std::vector<std::pair<uint64_t, int32_t>> found_;
+  mutable std::vector<int32_t> rankKeys_;
   AabbTree tree_;
 };
 
