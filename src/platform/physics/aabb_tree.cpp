@@ -229,14 +229,15 @@ int32_t AabbTree::RotateUp(int32_t index, int32_t upper) {
 }
 
 AabbTree::Ray AabbTree::MakeRay(Vec2d origin, Vec2d direction, double radius) {
+  // A component this small moves the ray less than a rounding error of any box it can
+  // reach, and its reciprocal could overflow.
+  constexpr double kTiny = 1e-200;
+  constexpr double kHuge = 1e200;
+  auto inverse = [](double d) { return std::fabs(d) < kTiny ? kHuge : 1.0 / d; };
   Ray ray;
   ray.origin = origin;
+  ray.inverse = {inverse(direction.x), inverse(direction.y)};
   ray.radius = radius;
-  // Below this a reciprocal overflows and 0 * inf would poison the slab test.
-  constexpr double kTiny = 1e-20;
-  ray.fixedX = std::fabs(direction.x) < kTiny;
-  ray.fixedY = std::fabs(direction.y) < kTiny;
-  ray.inverse = {ray.fixedX ? 0.0 : 1.0 / direction.x, ray.fixedY ? 0.0 : 1.0 / direction.y};
   return ray;
 }
 

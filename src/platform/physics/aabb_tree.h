@@ -73,11 +73,13 @@ class AabbTree {
     double enter;
   };
 
+  // The ray as the walk reads it: 1 / direction, with a huge finite stand-in for a zero
+  // component. A slab the ray runs along is then entered at 0 from inside it, and from
+  // outside only at huge parameters that the other slab never reaches, so the ray misses;
+  // nothing becomes 0 * inf.
   struct Ray {
     Vec2d origin;
     Vec2d inverse;
-    bool fixedX = false;  // the ray does not move in x: its x slab is a containment test
-    bool fixedY = false;
     double radius = 0.0;
   };
 
@@ -126,29 +128,24 @@ class AabbTree {
   int32_t BuildRange(TreeNode* first, TreeNode* last, int32_t parent);
 
   static Ray MakeRay(Vec2d origin, Vec2d direction, double radius);
-  /// Narrows [lo, hi] to the ray's stay inside one slab; false when that leaves nothing.
-  static bool ClipSlab(double min, double max, double origin, double inverse, bool fixed, double& lo,
-                       double& hi) {
-    if (fixed) return min <= origin && origin <= max;
-    double t1 = (min - origin) * inverse;
-    double t2 = (max - origin) * inverse;
-    if (t1 > t2) std::swap(t1, t2);
-    lo = t1 > lo ? t1 : lo;
-    hi = t2 < hi ? t2 : hi;
-    return lo <= hi;
-  }
-  /// Entry parameter of the ray into the grown box, or a negative value when it misses
-  /// within [0, maxT].
+  /// Entry parameter of the ray into the box grown by the ray's radius, or a negative value
+  /// when it misses within [0, maxT]. min and max pick each slab's near and far side, so
+  /// the test has no branch on the ray's direction.
   static double Enter(const Aabb& box, const Ray& ray, double maxT) {
-    double lo = 0.0;
-    double hi = maxT;
-    if (!ClipSlab(box.min.x - ray.radius, box.max.x + ray.radius, ray.origin.x, ray.inverse.x,
-                  ray.fixedX, lo, hi) ||
-        !ClipSlab(box.min.y - ray.radius, box.max.y + ray.radius, ray.origin.y, ray.inverse.y,
-                  ray.fixedY, lo, hi)) {
-      return -1.0;
-    }
-    return lo;
+    double x1 = (box.min.x - ray.radius - ray.origin.x) * ray.inverse.x;
+    double x2 = (box.max.x + ray.radius - ray.origin.x) * ray.inverse.x;
+    double y1 = (box.min.y - ray.radius - ray.origin.y) * ray.inverse.y;
+    double y2 = (box.max.y + ray.radius - ray.origin.y) * ray.inverse.y;
+    double lo = std::max(std::max(std::min(x1, x2), std::min(y1, y2)), 0.0);
+    double hi = std::min(std::min(std::max(x1, x2), std::max(y1, y2)), maxT);
+    return lo <= hi ? lo : -1.0;
+  }
+  /// Asks for the children of a node about to be walked while other work goes on: the walk
+  /// reads them next, and in a large tree they are rarely in the nearest caches.
+  void PrefetchChildren(const TreeNode& node) const {
+    if (node.IsLeaf()) return;
+    __builtin_prefetch(&Node(node.child1));
+    __builtin_prefetch(&Node(node.child2));
   }
 
   std::vector<TreeNode> nodes_;
@@ -174,8 +171,16 @@ void AabbTree::Query(const Aabb& box, uint32_t mask, Visit&& visit) const {
       if (!visit(node.child2)) return;
       continue;
     }
-    if (touches(Node(node.child2))) stack.Push(node.child2);
-    if (touches(Node(node.child1))) stack.Push(node.child1);
+    const TreeNode& a = Node(node.child1);
+    const TreeNode& b = Node(node.child2);
+    if (touches(b)) {
+      PrefetchChildren(b);
+      stack.Push(node.child2);
+    }
+    if (touches(a)) {
+      PrefetchChildren(a);
+      stack.Push(node.child1);
+    }
   }
 }
 
@@ -202,8 +207,14 @@ void AabbTree::RayCast(Vec2d origin, Vec2d direction, double maxT, double radius
     Pending first{node.child1, (a.layerBits & mask) != 0 ? Enter(a.box, ray, maxT) : -1.0};
     Pending second{node.child2, (b.layerBits & mask) != 0 ? Enter(b.box, ray, maxT) : -1.0};
     if (second.enter >= 0.0 && (first.enter < 0.0 || second.enter < first.enter)) std::swap(first, second);
-    if (second.enter >= 0.0) stack.Push(second);
-    if (first.enter >= 0.0) stack.Push(first);
+    if (second.enter >= 0.0) {
+      PrefetchChildren(Node(second.node));
+      stack.Push(second);
+    }
+    if (first.enter >= 0.0) {
+      PrefetchChildren(Node(first.node));
+      stack.Push(first);
+    }
   }
 }
 
