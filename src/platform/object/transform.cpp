@@ -124,12 +124,6 @@ Transform* Transform::root() {
   return t;
 }
 
-uint64_t Transform::worldVersion() const {
-  uint64_t latest = version_;
-  for (const Transform* t = parent_; t; t = t->parent_) latest = std::max(latest, t->version_);
-  return latest;
-}
-
 uint64_t Transform::LatestVersion() { return latestVersion; }
 
 void Transform::Touch() { version_ = ++latestVersion; }

@@ -62,7 +62,11 @@ class Transform final : public Component {
   /// The largest stamp up the parent chain. It differs from an earlier read whenever the
   /// world placement may have changed since: this transform or an ancestor changed, or one
   /// of them was re-parented.
-  uint64_t worldVersion() const;
+  uint64_t worldVersion() const {
+    uint64_t latest = version_;
+    for (const Transform* t = parent_; t; t = t->parent_) latest = latest > t->version_ ? latest : t->version_;
+    return latest;
+  }
   /// The latest stamp given to any transform: while it stays the same, no transform changed.
   static uint64_t LatestVersion();
 

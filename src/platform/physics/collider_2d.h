@@ -67,7 +67,6 @@ class Collider2D : public Behaviour {
   Rigidbody2D* body_ = nullptr;
   Transform* parent_ = nullptr;
   int layer_ = 0;
-  uint64_t placedVersion_ = 0;  // the transform's world stamp when it was last placed
 };
 
 }  // namespace engine

@@ -31,7 +31,9 @@ class Physics2D {
   static void SetGravity(Vec2 gravity);
   static bool queriesHitTriggers();
   static void SetQueriesHitTriggers(bool hit);
-  /// Moves every collider to its transform now (queries do this for moving bodies only).
+  /// Moves every collider to its transform and gives it its object's layer now. Queries
+  /// place moved colliders themselves; a static collider's new layer waits for this or the
+  /// next fixed step.
   static void SyncTransforms();
 
   static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = Infinity, int layerMask = AllLayers);

@@ -104,6 +104,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
   collider.world_ = this;
   collider.slot_ = colliders_.size();
   colliders_.push_back(&collider);
+  watched_.push_back({collider.transform(), 0});
   collider.parent_ = collider.transform()->parent();
   collider.layer_ = collider.gameObject()->layer();
   CheckLayer(collider, collider.layer_);
@@ -116,8 +117,10 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider, Removal removal) {
   Attach(collider, nullptr);
   Collider2D* last = colliders_.back();
   colliders_[collider.slot_] = last;
+  watched_[collider.slot_] = watched_.back();
   last->slot_ = collider.slot_;
   colliders_.pop_back();
+  watched_.pop_back();
   collider.world_ = nullptr;
 }
 
@@ -130,7 +133,7 @@ bool PhysicsWorld::MakeShape(Collider2D& collider) {
     Log::Error("Physics: a collider on '" + collider.name() + "' takes no part: " + bad);
     return false;
   }
-  collider.placedVersion_ = collider.transform()->worldVersion();
+  watched_[collider.slot_].placed = collider.transform()->worldVersion();
   collider.shape_ = space_.CreateShape(DefOf(collider, std::move(geometry)));
   return true;
 }
@@ -259,7 +262,7 @@ void PhysicsWorld::SyncLayer(Collider2D& collider) {
 
 void PhysicsWorld::SyncPlacement(Collider2D& collider) {
   const Transform& transform = *collider.transform();
-  collider.placedVersion_ = transform.worldVersion();
+  watched_[collider.slot_].placed = transform.worldVersion();
   if (transform.parent() != collider.parent_) {
     collider.parent_ = transform.parent();
     Attach(collider, FindBody(collider));
@@ -272,14 +275,15 @@ void PhysicsWorld::SyncPlacement(Collider2D& collider) {
 }
 
 // A transform's world stamp moves whenever it or an ancestor changed, so only the colliders
-// that moved are placed again; and while no transform at all changed, not even the stamps
-// need reading.
+// that moved are placed again, and while no transform at all changed not even the stamps
+// are read. The stamps are read from the compact list beside the colliders, one transform
+// each, so the reads of many colliders overlap.
 void PhysicsWorld::SyncMoved() {
   uint64_t latest = Transform::LatestVersion();
   if (latest == syncedVersion_) return;
   syncedVersion_ = latest;
-  for (Collider2D* collider : colliders_) {
-    if (collider->transform()->worldVersion() != collider->placedVersion_) SyncPlacement(*collider);
+  for (size_t i = 0; i < watched_.size(); ++i) {
+    if (watched_[i].transform->worldVersion() != watched_[i].placed) SyncPlacement(*colliders_[i]);
   }
 }
 

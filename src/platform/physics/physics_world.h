@@ -37,6 +37,7 @@ namespace engine {
 
 class Collider2D;
 class Rigidbody2D;
+class Transform;
 
 class PhysicsWorld final : public EngineService {
  public:
@@ -110,7 +111,15 @@ class PhysicsWorld final : public EngineService {
   bool queriesHitTriggers_ = true;
   PhysicsSpace space_;
   TriggerDispatcher triggers_;
+  // Beside each collider (same index): its transform and that transform's world stamp when
+  // the collider was last placed.
+  struct Watched {
+    const Transform* transform = nullptr;
+    uint64_t placed = 0;
+  };
+
   std::vector<Collider2D*> colliders_;
+  std::vector<Watched> watched_;
   std::vector<Rigidbody2D*> bodies_;
   int64_t nextBodyKey_ = 0;
   uint64_t syncedVersion_ = 0;  // Transform::LatestVersion() when every collider was last checked
