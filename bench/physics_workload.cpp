@@ -17,23 +17,23 @@ using physics_workload::PassResult;
 const char* MaskLabel(const Expected& line) { return line.mask == physics_workload::kMaskAll ? "all" : "0"; }
 
 // One untimed warm-up pass, then the timed one.
-bool RunLine(const engine::PhysicsSpace& space, const Expected& line, physics_workload::Queries& queries,
-             bool check) {
+bool RunLine(const engine::PhysicsSpace& space, const Expected& line, physics_workload::Queries& queries, bool check) {
   queries.Run(space, line);
   auto start = std::chrono::steady_clock::now();
   PassResult result = queries.Run(space, line);
   auto stop = std::chrono::steady_clock::now();
   double ns = std::chrono::duration<double, std::nano>(stop - start).count() / physics_workload::kQueryCount;
   if (line.ray) {
-    std::printf("physics N=%d ray mask=%s hits=%lld dist_sum=%.3f ns_per_query=%.1f\n", line.count,
-                MaskLabel(line), result.hits, result.distSum, ns);
+    std::printf("physics N=%d ray mask=%s hits=%lld dist_sum=%.3f ns_per_query=%.1f\n", line.count, MaskLabel(line),
+                result.hits, result.distSum, ns);
   } else {
-    std::printf("physics N=%d overlap mask=%s hits=%lld ns_per_query=%.1f\n", line.count, MaskLabel(line),
-                result.hits, ns);
+    std::printf("physics N=%d overlap mask=%s hits=%lld ns_per_query=%.1f\n", line.count, MaskLabel(line), result.hits,
+                ns);
   }
   if (!check || physics_workload::Matches(line, result)) return true;
   if (line.ray) {
-    std::fprintf(stderr, "MISMATCH physics N=%d ray mask=%s: hits=%lld dist_sum=%.3f, expected hits=%lld dist_sum=%.3f\n",
+    std::fprintf(stderr,
+                 "MISMATCH physics N=%d ray mask=%s: hits=%lld dist_sum=%.3f, expected hits=%lld dist_sum=%.3f\n",
                  line.count, MaskLabel(line), result.hits, result.distSum, line.hits, line.distSum);
   } else {
     std::fprintf(stderr, "MISMATCH physics N=%d overlap mask=%s: hits=%lld, expected hits=%lld\n", line.count,
@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     ok = RunLine(*space, line, queries, check) && ok;
   }
   std::fflush(stdout);
-  if (check) std::fprintf(stderr, ok ? "physics workload: every line matches the exact answers\n" : "physics workload: FAILED\n");
+  if (check) {
+    std::fputs(ok ? "physics workload: every line matches the exact answers\n" : "physics workload: FAILED\n", stderr);
+  }
   return ok ? 0 : 1;
 }

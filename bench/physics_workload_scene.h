@@ -160,12 +160,12 @@ struct Expected {
 };
 
 inline constexpr Expected kExpected[] = {
-    {100, true, kMaskAll, 4284, 51507.558},   {100, true, kMaskLayer0, 1659, 27656.628},
-    {100, false, kMaskAll, 4602, 0.0},        {100, false, kMaskLayer0, 1263, 0.0},
-    {1000, true, kMaskAll, 9060, 18331.351},  {1000, true, kMaskLayer0, 6807, 44790.372},
-    {1000, false, kMaskAll, 45033, 0.0},      {1000, false, kMaskLayer0, 11952, 0.0},
-    {10000, true, kMaskAll, 9975, 175.304},   {10000, true, kMaskLayer0, 9725, 4844.331},
-    {10000, false, kMaskAll, 451812, 0.0},    {10000, false, kMaskLayer0, 117154, 0.0},
+    {100, true, kMaskAll, 4284, 51507.558},  {100, true, kMaskLayer0, 1659, 27656.628},
+    {100, false, kMaskAll, 4602, 0.0},       {100, false, kMaskLayer0, 1263, 0.0},
+    {1000, true, kMaskAll, 9060, 18331.351}, {1000, true, kMaskLayer0, 6807, 44790.372},
+    {1000, false, kMaskAll, 45033, 0.0},     {1000, false, kMaskLayer0, 11952, 0.0},
+    {10000, true, kMaskAll, 9975, 175.304},  {10000, true, kMaskLayer0, 9725, 4844.331},
+    {10000, false, kMaskAll, 451812, 0.0},   {10000, false, kMaskLayer0, 117154, 0.0},
 };
 
 /// Hits exact, distance sums within 0.1%, as the workload judges every implementation.

@@ -1,6 +1,7 @@
 #include "platform/physics/aabb_tree.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 // its children's boxes and layer bits, so a walk skips any subtree that misses the query's
 // box or its layer mask. The tree stays height-balanced under insertion and removal, so a
 // walk's stack depth stays logarithmic in the leaf count.
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -405,8 +405,7 @@ Collider2D* PhysicsWorld::ColliderOf(int32_t shape) const { return static_cast<C
 
 RaycastHit2D PhysicsWorld::ToHit(const SpaceHit& hit) const {
   if (hit.shape < 0) return {};
-  return {hit.point.ToFloat(),         hit.normal.ToFloat(),
-          hit.centroid.ToFloat(),      static_cast<float>(hit.distance),
+  return {hit.point.ToFloat(), hit.normal.ToFloat(), hit.centroid.ToFloat(), static_cast<float>(hit.distance),
           static_cast<float>(hit.fraction), ColliderOf(hit.shape)};
 }
 

@@ -46,7 +46,8 @@ struct OrderCase {
 // Shapes laid out so the tree's order has nothing to do with their serials; the results
 // must list every overlapping shape once, by serial, on every path the ordering takes.
 TEST(PhysicsSpaceTest, OverlapsComeInSerialOrderWhateverTheirNumberAndSpread) {
-  const OrderCase cases[] = {{1, 1}, {7, 1}, {128, 1}, {129, 1}, {400, 3}, {60, uint64_t{1} << 20}, {60, uint64_t{1} << 40}};
+  const OrderCase cases[] = {
+      {1, 1}, {7, 1}, {128, 1}, {129, 1}, {400, 3}, {60, uint64_t{1} << 20}, {60, uint64_t{1} << 40}};
   for (const OrderCase& c : cases) {
     Scene scene;
     PhysicsSpace& space = scene.space;
