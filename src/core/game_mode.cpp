@@ -12,6 +12,8 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
+#include "platform/ui/overlay.h"
+#include "platform/ui/ui_service.h"
 #include "progress/global_value.h"
 
 namespace evacgame {
@@ -82,8 +84,15 @@ void GameMode::ResetDATA() {
   engine::SceneManager::LoadScene(0);
 }
 
+void GameMode::LateUpdate() {
+  engine::UiService* ui = engine::UiService::Find();
+  if (!showInfor || !ui) return;
+  for (const engine::DrawText& label : OverlayLabels(ui->screenWidth(), ui->screenHeight())) {
+    engine::Overlay::Label(label.box, label.text, label.size, label.color, label.align);
+  }
+}
+
 std::vector<engine::DrawText> GameMode::OverlayLabels(int screenWidth, int screenHeight) const {
-  if (!showInfor) return {};
   const int fontSize = screenHeight * 2 / 100;
   const float width = static_cast<float>(screenWidth);
   const float height = static_cast<float>(fontSize);

@@ -26,21 +26,20 @@ class GameMode : public engine::Behaviour {
   /// Deletes every stored preference and goes back to the start scene.
   void ResetDATA();
 
-  /// The overlay's two labels for a screen of that size: the smoothed frame time and rate,
-  /// and the screen resolution. Empty while showInfor is off.
-  std::vector<engine::DrawText> OverlayLabels(int screenWidth, int screenHeight) const;
-  /// Smoothed frame time in seconds, ignoring the time scale.
-  float smoothedDeltaTime() const { return deltaTime; }
-
   void Awake() override;
   void Start() override;
   void Update() override;
+  /// Asks for the frame-time overlay, which the UI draws after the frame's hooks.
+  void LateUpdate() override;
   void Fields(engine::FieldVisitor& visitor) override;
 
  private:
   void DeveloperShortcuts();
+  /// The overlay's two labels for a screen of that size: the smoothed frame time and rate,
+  /// and the screen resolution.
+  std::vector<engine::DrawText> OverlayLabels(int screenWidth, int screenHeight) const;
 
-  float deltaTime = 0.0f;
+  float deltaTime = 0.0f;  ///< smoothed frame time in seconds, ignoring the time scale
 };
 
 }  // namespace evacgame

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_service.h"
 #include "progress/global_value.h"
 
 namespace evacgame {
@@ -25,8 +29,6 @@ class GameModeTest : public ::testing::Test {
     ASSERT_NE(mode, nullptr);
   }
 
-  std::string TimingLabel() const { return mode->OverlayLabels(1280, 720).at(0).text; }
-
   test::LevelSession game;
   GameMode* mode = nullptr;
 };
@@ -41,29 +43,37 @@ TEST_F(GameModeTest, SurvivesSceneChangesAndSetsTheFrameRateWhenItStarts) {
 }
 
 TEST_F(GameModeTest, TheOverlayShowsTheSmoothedFrameTimeWhateverTheTimeScale) {
-  EXPECT_EQ(TimingLabel(), "0.0 ms (Infinity fps)");
+  engine::DrawList drawn;
+  engine::Engine& engine = game.session->engine();
+  engine::UiService* ui = engine.AddService(std::make_unique<engine::UiService>(engine, drawn));
+  auto labels = [&](int frames) {
+    game.Step(frames - 1);
+    drawn.Clear();
+    game.Step();
+    std::vector<engine::DrawText> texts;
+    for (const engine::DrawCommand& command : drawn.commands) texts.push_back(std::get<engine::DrawText>(command));
+    return texts;
+  };
+
+  // The average starts from 0: the first frames show a short time and a high rate.
   engine::Time::SetTimeScale(0.0f);
-  game.Step();
-  EXPECT_EQ(TimingLabel(), "1.7 ms (600 fps)");
-  game.Step(300);
-  EXPECT_EQ(TimingLabel(), "16.7 ms (60 fps)");
+  std::vector<engine::DrawText> first = labels(1);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].text, "1.7 ms (600 fps)");
+  EXPECT_EQ(labels(300).at(0).text, "16.7 ms (60 fps)");
   engine::Time::SetTimeScale(1.0f);
 
-  const std::vector<engine::DrawText> labels = mode->OverlayLabels(1280, 720);
-  ASSERT_EQ(labels.size(), 2u);
-  EXPECT_EQ(labels[1].text, "1280x720");
-  EXPECT_EQ(labels[0].box, (engine::Rect{0, 0, 1280, 14}));
-  EXPECT_EQ(labels[1].box, (engine::Rect{250, 0, 1280, 14}));
-  for (const engine::DrawText& label : labels) {
-    EXPECT_FLOAT_EQ(label.size, 14.0f);
-    EXPECT_EQ(label.color, (engine::Color{0.0f, 0.0f, 0.5f, 1.0f}));
-    EXPECT_EQ(label.align, engine::TextAlign::UpperLeft);
-  }
+  const engine::Color blue{0.0f, 0.0f, 0.5f, 1.0f};
+  const auto upperLeft = engine::TextAlign::UpperLeft;
+  std::vector<engine::DrawText> shown = labels(1);
+  EXPECT_EQ(shown.at(0), (engine::DrawText{"16.7 ms (60 fps)", {0, 0, 1280, 14}, 14.0f, blue, upperLeft}));
+  EXPECT_EQ(shown.at(1), (engine::DrawText{"1280x720", {250, 0, 1280, 14}, 14.0f, blue, upperLeft}));
   // The font size is a whole number of pixels, rounded down.
-  EXPECT_FLOAT_EQ(mode->OverlayLabels(800, 99).at(0).size, 1.0f);
+  ui->SetScreenSize(800, 99);
+  EXPECT_EQ(labels(1).at(1), (engine::DrawText{"800x99", {250, 0, 800, 1}, 1.0f, blue, upperLeft}));
 
   mode->showInfor = false;
-  EXPECT_TRUE(mode->OverlayLabels(1280, 720).empty());
+  EXPECT_TRUE(labels(1).empty());
 }
 
 TEST(GameModeKeysTest, DeveloperKeysNeedLeftControl) {
