@@ -12,6 +12,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
 #include "progress/global_value.h"
+#include "sdk/tarn_sdk.h"
 
 namespace evacgame {
 
@@ -100,8 +101,8 @@ void GameManager::RestoreTimeAndMuteMusic() {
 }
 
 void GameManager::OfferInterstitial(const char* placement) {
-  HubLinks& links = HubLinks::Current();
-  if (links.hasInters()) links.showInters(placement);
+  Tarn::TarnSdk& sdk = Tarn::TarnSdk::Instance();
+  if (sdk.HasInters()) sdk.ShowInters(placement);
 }
 
 void GameManager::DeveloperShortcuts() {

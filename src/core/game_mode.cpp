@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "platform/content/field_visitor.h"
 #include "platform/input/input_system.h"
@@ -75,7 +76,9 @@ void GameMode::DeveloperShortcuts() {
     engine::SceneManager::LoadScene(0);
   }
   // Saturates rather than wrapping the balance round to a negative one.
-  if (input.GetKeyDown(engine::KeyCode::G)) GlobalValue::SavedCoins(SaturatingAdd(GlobalValue::SavedCoins(), kCheatCoins));
+  if (input.GetKeyDown(engine::KeyCode::G)) {
+    GlobalValue::SavedCoins(SaturatingAdd(GlobalValue::SavedCoins(), kCheatCoins));
+  }
   if (input.GetKeyDown(engine::KeyCode::A)) GlobalValue::LevelPass(kUnlockAllLevelPass);
 }
 
@@ -98,11 +101,12 @@ std::vector<engine::DrawText> GameMode::OverlayLabels(int screenWidth, int scree
   const float height = static_cast<float>(fontSize);
   const double seconds = deltaTime;
   const double fps = seconds > 0.0 ? 1.0 / seconds : std::numeric_limits<double>::infinity();
-  engine::DrawText timing{Fixed(seconds * 1000.0, 1) + " ms (" + Fixed(fps, 0) + " fps)",
-                          {0.0f, 0.0f, width, height}, height, kOverlayColor, engine::TextAlign::UpperLeft};
-  engine::DrawText screen{std::to_string(screenWidth) + "x" + std::to_string(screenHeight),
-                          {kResolutionLabelX, 0.0f, width, height}, height, kOverlayColor, engine::TextAlign::UpperLeft};
-  return {timing, screen};
+  auto label = [&](std::string text, float x) {
+    return engine::DrawText{
+        std::move(text), {x, 0.0f, width, height}, height, kOverlayColor, engine::TextAlign::UpperLeft};
+  };
+  return {label(Fixed(seconds * 1000.0, 1) + " ms (" + Fixed(fps, 0) + " fps)", 0.0f),
+          label(std::to_string(screenWidth) + "x" + std::to_string(screenHeight), kResolutionLabelX)};
 }
 
 void GameMode::Fields(engine::FieldVisitor& v) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
 #include "progress/global_value.h"
+#include "sdk/sdk_fixture.h"
 
 namespace evacgame {
 namespace {
@@ -21,19 +23,22 @@ using test::LevelSession;
 using test::ListenerProbe;
 using Events = std::vector<std::string>;
 
-class GameManagerTest : public ::testing::Test {
+// A level on the Android platform with a pretend host that has an interstitial ready.
+class GameManagerTest : public Tarn::testing::SdkTest {
  protected:
   void SetUp() override {
     GlobalValue::levelPlaying = 1;
-    HubLinks::Current().hasInters = [this] { return advertReady; };
-    HubLinks::Current().showInters = [this](const std::string& placement) { adverts.push_back(placement); };
     HubLinks::Current().resetPlayerCarryGun = [this] { ++carryGunResets; };
     // Straight into the level: the settings object has developer keys of its own.
     ASSERT_TRUE(level.Start("Level"));
     hub = GameManager::Instance();
     ASSERT_NE(hub, nullptr);
+    Tarn::TarnSdk::Instance();
   }
   void TearDown() override { HubLinks::Current() = HubLinks{}; }
+
+  // Interstitials the host was asked to show (the facade does not pass the placement on).
+  long Adverts() { return std::count(Fake().calls.begin(), Fake().calls.end(), "ShowInters"); }
 
   // Events heard since the last call.
   Events Heard() {
@@ -41,14 +46,10 @@ class GameManagerTest : public ::testing::Test {
     ListenerProbe::Heard().clear();
     return heard;
   }
-  bool MusicMuted() const {
-    return level.Find("SoundManager")->GetComponents<engine::AudioSource>().front()->mute();
-  }
+  bool MusicMuted() const { return level.Find("SoundManager")->GetComponents<engine::AudioSource>().front()->mute(); }
 
   LevelSession level;
   GameManager* hub = nullptr;
-  bool advertReady = true;
-  std::vector<std::string> adverts;
   int carryGunResets = 0;
 };
 
@@ -102,14 +103,14 @@ TEST_F(GameManagerTest, VictoryRestoresTimeMutesMusicOffersTheAdvertAndRecordsTh
   EXPECT_TRUE(MusicMuted());
   EXPECT_EQ(GlobalValue::LevelPass(), 4);
   hub->Victory();
-  EXPECT_EQ(adverts, (std::vector<std::string>{"胜利", "胜利"}));
+  EXPECT_EQ(Adverts(), 2);
   EXPECT_EQ(Heard(), (Events{"Sentry:ISuccess", "Sentry:ISuccess", "Crate:ISuccess", "Sentry:ISuccess",
                              "Sentry:ISuccess", "Crate:ISuccess"}));
 
   // A game over after victory is carried out.
   hub->GameOver();
   EXPECT_EQ(hub->State, GameState::GameOver);
-  EXPECT_EQ(adverts.back(), "失败");
+  EXPECT_EQ(Adverts(), 3);
   EXPECT_EQ(Heard(), (Events{"Sentry:IGameOver", "Sentry:IGameOver", "Crate:IGameOver"}));
 }
 
@@ -137,15 +138,15 @@ TEST_F(GameManagerTest, ASecondGameOverOnlyRestoresTimeAndMutesTheMusic) {
   hub->GameOver();
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_TRUE(MusicMuted());
-  EXPECT_EQ(adverts, std::vector<std::string>{"失败"});
+  EXPECT_EQ(Adverts(), 1);
   EXPECT_TRUE(Heard().empty());
 }
 
 TEST_F(GameManagerTest, NoAdvertIsShownWhenNoneIsReady) {
-  advertReady = false;
+  Fake().intersFlag = false;
   hub->Victory();
   hub->GameOver();
-  EXPECT_TRUE(adverts.empty());
+  EXPECT_EQ(Adverts(), 0);
 }
 
 TEST_F(GameManagerTest, TheEnemyRegistryCountsEntriesAndRemovesTheFirst) {

@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <memory>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/level_session.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/ui_service.h"
 #include "progress/global_value.h"
 
 namespace evacgame {
@@ -43,15 +40,13 @@ TEST_F(GameModeTest, SurvivesSceneChangesAndSetsTheFrameRateWhenItStarts) {
 }
 
 TEST_F(GameModeTest, TheOverlayShowsTheSmoothedFrameTimeWhateverTheTimeScale) {
-  engine::DrawList drawn;
-  engine::Engine& engine = game.session->engine();
-  engine::UiService* ui = engine.AddService(std::make_unique<engine::UiService>(engine, drawn));
+  // The texts the last of that many frames shows.
   auto labels = [&](int frames) {
-    game.Step(frames - 1);
-    drawn.Clear();
-    game.Step();
+    game.Step(frames);
     std::vector<engine::DrawText> texts;
-    for (const engine::DrawCommand& command : drawn.commands) texts.push_back(std::get<engine::DrawText>(command));
+    for (const engine::DrawCommand& command : game.session->drawList().commands) {
+      if (const auto* text = std::get_if<engine::DrawText>(&command)) texts.push_back(*text);
+    }
     return texts;
   };
 
@@ -69,7 +64,7 @@ TEST_F(GameModeTest, TheOverlayShowsTheSmoothedFrameTimeWhateverTheTimeScale) {
   EXPECT_EQ(shown.at(0), (engine::DrawText{"16.7 ms (60 fps)", {0, 0, 1280, 14}, 14.0f, blue, upperLeft}));
   EXPECT_EQ(shown.at(1), (engine::DrawText{"1280x720", {250, 0, 1280, 14}, 14.0f, blue, upperLeft}));
   // The font size is a whole number of pixels, rounded down.
-  ui->SetScreenSize(800, 99);
+  game.session->SetScreenSize(800, 99);
   EXPECT_EQ(labels(1).at(1), (engine::DrawText{"800x99", {250, 0, 800, 1}, 1.0f, blue, upperLeft}));
 
   mode->showInfor = false;

@@ -57,7 +57,7 @@ class LevelSession {
     audio = recorder.get();
     session = std::make_unique<evacapp::GameSession>(
         evacapp::SessionSettings{EVAC_SOURCE_DIR "/tests/data/core", 1, launchLevel},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder)});
+        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
     session->engine().GetService<engine::AudioService>()->SetObserver(audio);
     session->content().registry().Register<ListenerProbe>("ListenerProbe");
     ListenerProbe::Heard().clear();

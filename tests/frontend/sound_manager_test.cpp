@@ -64,8 +64,8 @@ TEST_F(SoundManagerTest, EffectsFollowTheSwitchOnlyWhenGivenAVolume) {
     float scale;  // volume scale of the one-shot
   };
   const Case cases[] = {
-      {true, 1.0f, false, true, 1.0f},  {true, 0.5f, false, true, 0.5f},  {false, 0.0f, false, true, 0.0f},
-      {true, 0.5f, true, true, 0.25f},  {false, 1.0f, true, false, 0.0f}, {false, 0.0f, true, false, 0.0f},
+      {true, 1.0f, false, true, 1.0f}, {true, 0.5f, false, true, 0.5f},  {false, 0.0f, false, true, 0.0f},
+      {true, 0.5f, true, true, 0.25f}, {false, 1.0f, true, false, 0.0f}, {false, 0.0f, true, false, 0.0f},
   };
   MakeManager();
   for (const Case& c : cases) {

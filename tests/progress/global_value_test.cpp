@@ -56,8 +56,10 @@ TEST_F(GlobalValueStoreTest, IntegerMembersUseTheirKeyAndDefaultAndSurviveAReope
       {"lastDayShowNativeAd3", 0, [] { return GlobalValue::lastDayShowNativeAd3(); },
        [](int v) { GlobalValue::lastDayShowNativeAd3(v); }},
       {"GetBullet7", 45, [] { return GlobalValue::GetBullet(7, 45); }, [](int v) { GlobalValue::SetBullet(7, v); }},
-      {"ItemDoubleArrow", 3, [] { return GlobalValue::ItemDoubleArrow(); }, [](int v) { GlobalValue::ItemDoubleArrow(v); }},
-      {"ItemTripleArrow", 1, [] { return GlobalValue::ItemTripleArrow(); }, [](int v) { GlobalValue::ItemTripleArrow(v); }},
+      {"ItemDoubleArrow", 3, [] { return GlobalValue::ItemDoubleArrow(); },
+       [](int v) { GlobalValue::ItemDoubleArrow(v); }},
+      {"ItemTripleArrow", 1, [] { return GlobalValue::ItemTripleArrow(); },
+       [](int v) { GlobalValue::ItemTripleArrow(v); }},
       {"ItemPoison", 3, [] { return GlobalValue::ItemPoison(); }, [](int v) { GlobalValue::ItemPoison(v); }},
       {"ItemFreeze", 3, [] { return GlobalValue::ItemFreeze(); }, [](int v) { GlobalValue::ItemFreeze(v); }},
   };
@@ -169,8 +171,8 @@ TEST(GlobalValueTest, EveryCoinWriteMarksCoinsEarnedFirstEvenWhenUnchanged) {
   GlobalValue::isEarnCoin(false);
   GlobalValue::SavedCoins(GlobalValue::SavedCoins());
   PlayerPrefs::Install(nullptr);
-  EXPECT_EQ(log.writes, (std::vector<std::string>{"isEarnCoin=1", "Coins=200", "isEarnCoin=0", "isEarnCoin=1",
-                                                  "Coins=200"}));
+  EXPECT_EQ(log.writes,
+            (std::vector<std::string>{"isEarnCoin=1", "Coins=200", "isEarnCoin=0", "isEarnCoin=1", "Coins=200"}));
 }
 
 }  // namespace
