@@ -1,16 +1,39 @@
 #include "core/game_setup.h"
 
+#include "core/character.h"
+#include "core/game_manager.h"
+#include "core/game_mode.h"
+#include "core/level_manager.h"
+#include "core/level_wave.h"
+#include "core/test_finish_level_btn.h"
+#include "frontend/sound_manager.h"
+#include "platform/content/component_registry.h"
+#include "progress/global_value.h"
 #include "sdk/sdk_components.h"
 
 namespace evacgame {
-namespace {
-std::optional<int> launchLevel;
-}  // namespace
 
-void RegisterGameComponents(engine::ComponentRegistry& registry) { Tarn::RegisterSdkComponents(registry); }
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  Tarn::RegisterSdkComponents(registry);
+  registry.Register<GameManager>("GameManager")
+      .Method("StartGame", &GameManager::StartGame)
+      .Method("Gamepause", &GameManager::Gamepause)
+      .Method("UnPause", &GameManager::UnPause)
+      .Method("Victory", &GameManager::Victory)
+      .Method("GameOver", &GameManager::GameOver)
+      .Method("UnlockNextLevel", &GameManager::UnlockNextLevel);
+  registry.Register<Character>("Character");
+  registry.Register<LevelManager>("LevelManager");
+  registry.Register<LevelWave>("LevelWave");
+  registry.Register<GameMode>("GameMode").Method("ResetDATA", &GameMode::ResetDATA);
+  registry.Register<TestFinishLevelBtn>("TestFinishLevelBtn").Method("FinishLevel", &TestFinishLevelBtn::FinishLevel);
+  registry.Register<SoundManager>("SoundManager")
+      .Method("ClickBut", &SoundManager::ClickBut)
+      .Method("PauseMusic", &SoundManager::PauseMusic);
+}
 
-void ApplyLaunchOptions(const LaunchOptions& options) { launchLevel = options.level; }
-
-std::optional<int> LaunchLevel() { return launchLevel; }
+void ApplyLaunchOptions(const LaunchOptions& options) {
+  if (options.level) GlobalValue::levelPlaying = *options.level;
+}
 
 }  // namespace evacgame
