@@ -90,7 +90,9 @@ TEST(InputScript, SurvivesAJsonConformanceCorpus) {
     std::ostringstream text;
     text << in.rdbuf();
     std::string error;
-    if (!InputScript::Parse(text.str(), error)) EXPECT_EQ(error.rfind("input line ", 0), 0u) << entry.path();
+    if (!InputScript::Parse(text.str(), error)) {
+      EXPECT_EQ(error.rfind("input line ", 0), 0u) << entry.path();
+    }
     ++files;
   }
   EXPECT_GT(files, 300);
