@@ -1,0 +1,30 @@
+#pragma once
+// Oscillator: one waveform, sample by sample, at a frequency that may change every sample.
+// Every waveform is centred on 0 (a pulse of any width included), and the tonal ones start at
+// a zero crossing except the square, so a voice adds no DC offset to the mix.
+#include "platform/audio/synth/synth_patch.h"
+#include "platform/time/random_stream.h"
+
+namespace engine {
+
+class Oscillator {
+ public:
+  /// Noise waveforms draw from `noise`, which must outlive the oscillator.
+  Oscillator(Waveform wave, double pulseWidth, RandomStream& noise);
+
+  /// The next sample in [-1, 1]; increment is the frequency over the sample rate (cycles per
+  /// sample), below 0.5.
+  float Next(double increment);
+
+ private:
+  float Pulse(double increment) const;
+  float Pink();
+
+  Waveform wave_;
+  double pulseWidth_;
+  RandomStream& noise_;
+  double phase_ = 0.0;
+  float pink_[3] = {};
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "platform/audio/synth/synth_clip_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio/audio_clip_loader.h"
+#include "platform/audio/content_files.h"
+#include "platform/audio/synth/synth_test_clips.h"
+#include "platform/audio/wav_codec.h"
+#include "platform/content/resources.h"
+#include "platform/log/log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kBeep = R"({"voices": [{"envelope": {"attack": 0.0625, "decay": 0.125, "release": 0.0625}}]})";
+constexpr const char* kBeat = R"({"tempo": 120, "bars": 1, "instruments": {"kick": {"voices": [{"pitch": 60}]}},
+                                   "tracks": [{"instrument": "kick", "hits": "X...X...X...X..."}]})";
+
+TEST(SynthClipLoaderTest, AResourcePathFindsItsWavThenItsPatchThenItsMusic) {
+  test_support::ScratchDir dir;
+  test::WriteContentFile(dir, "resources/Sfx/Recorded.wav",
+                         WavCodec::Encode16(AudioClip("r", std::vector<float>(441, 0.5f), 44100, 1)));
+  test::WriteContentFile(dir, "resources/Sfx/Recorded.synth.json", kBeep);
+  test::WriteContentFile(dir, "resources/Sfx/Both.synth.json", kBeep);
+  test::WriteContentFile(dir, "resources/Sfx/Both.music.json", kBeat);
+  test::WriteContentFile(dir, "resources/Music/Beat.music.json", kBeat);
+  test::WriteContentFile(dir, "resources/Sfx/Only.synth.json", kBeep);
+  Resources resources(dir / "");
+  RegisterAudioClipLoader(resources);
+  struct Case {
+    const char* path;
+    double length;  // 0: no clip
+  };
+  const Case cases[] = {
+      {"Sfx/Recorded", 0.01}, {"Sfx/Both", 0.25},  {"Music/Beat", 2.0},
+      {"Sfx/Missing", 0},     {"Sfx/Only.wav", 0}, {"../resources/Sfx/Only", 0},
+  };
+  Log::SetEchoToStderr(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    LogCapture capture;
+    const auto clip = resources.Load<AudioClip>(c.path);
+    ASSERT_EQ(clip != nullptr, c.length > 0);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);  // a miss is the caller's to name
+    if (clip) {
+      EXPECT_EQ(clip->name(), c.path);
+      EXPECT_DOUBLE_EQ(clip->length(), c.length);
+    }
+  }
+  Log::SetEchoToStderr(true);
+}
+
+TEST(SynthClipLoaderTest, ABadFileGivesOneErrorLineNamingItsJsonPath) {
+  struct Case {
+    bool music;
+    const char* json;
+    const char* path;
+  };
+  const Case cases[] = {
+      {false, R"({"voices": [)", "$: not valid JSON"},
+      {false, R"([1, 2])", "$: expected an object"},
+      {false, R"({})", "$.voices: expected a list"},
+      {false, R"({"voices": [{"wav": "sine"}]})", "$.voices[0].wav: unknown field"},
+      {false, R"({"voices": [{"gain": "loud"}]})", "$.voices[0].gain: expected a number"},
+      {false, R"({"voices": [{"wave": "sawtooth"}]})", "$.voices[0].wave: expected one of"},
+      {false, R"({"voices": [{"pitch": "H2"}]})", "$.voices[0].pitch: expected a frequency"},
+      {false, R"({"voices": [{"pitch": {"end": 100}}]})", "$.voices[0].pitch.start"},
+      {false, R"({"voices": [{"filter": {"type": "bandpass", "poles": 1}}]})", "$.voices[0].filter.poles"},
+      {false, R"({"voices": [{"crush": {"bits": 0}}]})", "$.voices[0].crush.bits"},
+      {false, R"({"voices": [{"envelope": {"decay": 10, "hold": 5}}]})", "$.voices[0]: the voice lasts"},
+      {false, R"({"length": 11, "voices": [{}]})", "$.length: expected a number from"},
+      {false, R"({"sampleRate": 22050, "voices": [{}]})", "$.sampleRate: expected 44100 or 48000"},
+      {false, R"({"loop": true, "voices": [{}]})", "$.length: a loop needs its length"},
+      // Several faults still make one line: the first.
+      {false, R"({"peak": 7, "voices": [{"gain": "x", "wave": "y"}]})", "$.peak"},
+      {true, R"({"tempo": 60, "bars": 40, "instruments": {"a": {"voices": [{}]}}, "tracks": []})", "$.bars"},
+      {true, R"({"instruments": {"a": {"length": 1, "voices": [{}]}}})", "$.instruments.a.length: unknown field"},
+      {true, R"({"instruments": {"a": {"voices": [{}]}}, "tracks": [{"instrument": "b", "notes": "C4"}]})",
+       "$.tracks[0].instrument"},
+      {true, R"({"instruments": {"a": {"voices": [{}]}}, "tracks": [{"instrument": "a", "notes": ["C4", "C4:x"]}]})",
+       "$.tracks[0].notes[1]: 'C4:x'"},
+      {true, R"({"instruments": {"a": {"voices": [{}]}}, "tracks": [{"instrument": "a", "notes": "C4+Q4"}]})",
+       "$.tracks[0].notes: 'C4+Q4'"},
+      {true, R"({"instruments": {"a": {"voices": [{}]}}, "tracks": [{"instrument": "a", "hits": "X..q"}]})",
+       "$.tracks[0].hits: 'q'"},
+      {true, R"({"instruments": {"a": {"voices": [{}]}}, "tracks": [{"instrument": "a", "notes": "C4:17"}]})",
+       "$.tracks[0]: the track lasts 17 beats"},
+      {true, R"({"instruments": {"a": {"voices": [{}]}}, "tracks": [{"instrument": "a", "notes": "C4", "hits": "X"}]})",
+       "$.tracks[0]: a track has either notes or hits"},
+      // 16 voices x 8 notes x 120 s is far more than a load may spend.
+      {true, R"({"tempo": 20, "bars": 10, "instruments": {"pad": {"voices": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+          {}, {}, {}, {}, {}]}}, "tracks": [{"instrument": "pad", "notes": "C4+D4+E4+F4+G4+A4+B4+C5:40"}]})",
+       "$.tracks[0]: the music sounds"},
+  };
+  Log::SetEchoToStderr(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    LogCapture capture;
+    EXPECT_EQ(c.music ? test::MusicClip(c.json) : test::SynthClip(c.json), nullptr);
+    ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
+    const std::string file = c.music ? "resources/Music/Test.music.json: " : "resources/Sounds/Test.synth.json: ";
+    EXPECT_TRUE(capture.Contains(file + c.path)) << capture.Lines()[0].text;
+  }
+  Log::SetEchoToStderr(true);
+}
+
+}  // namespace
+}  // namespace engine
