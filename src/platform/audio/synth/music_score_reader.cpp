@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/audio/synth/music_renderer.h"
 #include "platform/audio/synth/note_names.h"
 #include "platform/audio/synth/synth_patch_reader.h"
 #include "platform/audio/synth/synth_renderer.h"
@@ -95,7 +96,7 @@ void MusicScoreReader::ReadInstruments(const json& root, MusicScore& score, Name
     std::optional<SynthPatch> patch = patches.ReadInstrument(node, "$.instruments." + name, score.sampleRate);
     if (!patch) return;
     score.instruments.push_back(std::move(*patch));
-    names.instruments.push_back(name);
+    names.push_back(name);
   }
 }
 
@@ -126,13 +127,13 @@ MusicTrack MusicScoreReader::ReadTrack(const json& node, const std::string& path
   }
   const json* instrument = SynthJsonReader::Find(node, "instrument");
   const auto found = instrument && instrument->is_string()
-                         ? std::find(names.instruments.begin(), names.instruments.end(), instrument->get<std::string>())
-                         : names.instruments.end();
-  if (found == names.instruments.end()) {
+                         ? std::find(names.begin(), names.end(), instrument->get<std::string>())
+                         : names.end();
+  if (found == names.end()) {
     reader_.Fail(SynthJsonReader::Field(path, "instrument"), "expected the name of one of the music's instruments");
     return track;
   }
-  track.instrument = static_cast<size_t>(found - names.instruments.begin());
+  track.instrument = static_cast<size_t>(found - names.begin());
   track.gain = reader_.Number(node, path, "gain", track.gain, 0.0, 4.0);
   track.gate = reader_.Number(node, path, "gate", track.gate, 0.01, 4.0);
   const int repeat = reader_.Integer(node, path, "repeat", 1, 1, 1000);
@@ -250,6 +251,9 @@ void MusicScoreReader::CheckCost(const MusicScore& score) {
       for (const SynthVoiceDef& voice : score.instruments[track.instrument].voices) {
         voiceSeconds += VoiceEnd(voice, gate);
       }
+    }
+    if (track.echo) {
+      voiceSeconds += static_cast<double>(EchoPasses(score, *track.echo)) * score.Beats() * score.SecondsPerBeat();
     }
     if (voiceSeconds > kMostVoiceSeconds) {
       return reader_.Fail(SynthJsonReader::Element("$.tracks", t), "the music sounds " + Number(voiceSeconds) +

@@ -25,9 +25,7 @@ class MusicScoreReader {
   std::optional<MusicScore> Read(const nlohmann::json& root);
 
  private:
-  struct Names {
-    std::vector<std::string> instruments;
-  };
+  using Names = std::vector<std::string>;
 
   void ReadInstruments(const nlohmann::json& node, MusicScore& score, Names& names);
   void ReadTracks(const nlohmann::json& node, MusicScore& score, const Names& names);

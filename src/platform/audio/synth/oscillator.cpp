@@ -42,17 +42,27 @@ double PolyBlep(double phase, double increment) {
 
 double Wrap(double phase) { return phase >= 1.0 ? phase - 1.0 : phase; }
 
+// One waveform over a block; the switch on the waveform stays outside the per-sample loop.
+template <class Wave>
+void Run(std::span<float> out, double& phase, double increment, double incrementStep, Wave wave) {
+  for (float& x : out) {
+    x = wave(phase, increment);
+    phase = Wrap(phase + increment);
+    increment += incrementStep;
+  }
+}
+
 }  // namespace
 
 Oscillator::Oscillator(Waveform wave, double pulseWidth, RandomStream& noise)
     : wave_(wave), pulseWidth_(pulseWidth), noise_(noise) {}
 
-float Oscillator::Pulse(double increment) const {
+float Oscillator::Pulse(double phase, double increment) const {
   // The falling edge's phase is worked out from the same comparison as the level, so rounding
   // can never put the two on different sides of the edge.
-  const bool high = phase_ < pulseWidth_;
-  const double sinceFall = high ? phase_ - pulseWidth_ + 1.0 : phase_ - pulseWidth_;
-  const double smoothed = (high ? 1.0 : -1.0) + PolyBlep(phase_, increment) - PolyBlep(sinceFall, increment);
+  const bool high = phase < pulseWidth_;
+  const double sinceFall = high ? phase - pulseWidth_ + 1.0 : phase - pulseWidth_;
+  const double smoothed = (high ? 1.0 : -1.0) + PolyBlep(phase, increment) - PolyBlep(sinceFall, increment);
   // A pulse narrower than half spends longer low than high; its mean is 2w - 1. Centred, its
   // taller side reaches 1 + |2w - 1|, so it is scaled back into full scale.
   const double mean = 2.0 * pulseWidth_ - 1.0;
@@ -70,31 +80,30 @@ float Oscillator::Pink() {
   return std::clamp((pink_[0] + pink_[1] + pink_[2] + white * 0.1848f) * 0.14f, -1.0f, 1.0f);
 }
 
-float Oscillator::Next(double increment) {
-  float value = 0.0f;
+void Oscillator::Fill(std::span<float> out, double increment, double incrementStep) {
   switch (wave_) {
     case Waveform::Sine:
-      value = TableSine(phase_);
-      break;
+      return Run(out, phase_, increment, incrementStep, [](double phase, double) { return TableSine(phase); });
     case Waveform::Square:
-      value = Pulse(increment);
-      break;
-    case Waveform::Saw: {
-      // Read half a cycle on, so the saw starts at its zero crossing.
-      const double shifted = Wrap(phase_ + 0.5);
-      value = static_cast<float>(2.0 * shifted - 1.0 - PolyBlep(shifted, increment));
-      break;
-    }
+      return Run(out, phase_, increment, incrementStep,
+                 [this](double phase, double step) { return Pulse(phase, step); });
+    case Waveform::Saw:
+      return Run(out, phase_, increment, incrementStep, [](double phase, double step) {
+        // Read half a cycle on, so the saw starts at its zero crossing.
+        const double shifted = Wrap(phase + 0.5);
+        return static_cast<float>(2.0 * shifted - 1.0 - PolyBlep(shifted, step));
+      });
     case Waveform::Triangle:
-      value = static_cast<float>(1.0 - 4.0 * std::abs(Wrap(phase_ + 0.75) - 0.5));
-      break;
+      return Run(out, phase_, increment, incrementStep, [](double phase, double) {
+        return static_cast<float>(1.0 - 4.0 * std::abs(Wrap(phase + 0.75) - 0.5));
+      });
     case Waveform::Noise:
-      return noise_.Range(-1.0f, 1.0f);
+      for (float& x : out) x = noise_.Range(-1.0f, 1.0f);
+      return;
     case Waveform::PinkNoise:
-      return Pink();
+      for (float& x : out) x = Pink();
+      return;
   }
-  phase_ = Wrap(phase_ + increment);
-  return value;
 }
 
 }  // namespace engine

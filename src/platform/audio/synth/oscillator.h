@@ -2,6 +2,8 @@
 // Oscillator: one waveform, sample by sample, at a frequency that may change every sample.
 // Every waveform is centred on 0 (a pulse of any width included), and the tonal ones start at
 // a zero crossing except the square, so a voice adds no DC offset to the mix.
+#include <span>
+
 #include "platform/audio/synth/synth_patch.h"
 #include "platform/time/random_stream.h"
 
@@ -12,12 +14,13 @@ class Oscillator {
   /// Noise waveforms draw from `noise`, which must outlive the oscillator.
   Oscillator(Waveform wave, double pulseWidth, RandomStream& noise);
 
-  /// The next sample in [-1, 1]; increment is the frequency over the sample rate (cycles per
-  /// sample), below 0.5.
-  float Next(double increment);
+  /// Fills out with the next samples, each in [-1, 1]. increment is the frequency over the
+  /// sample rate (cycles per sample, below 0.5) at the first sample; it moves by incrementStep
+  /// a sample, so a pitch sweep stays smooth inside the block.
+  void Fill(std::span<float> out, double increment, double incrementStep);
 
  private:
-  float Pulse(double increment) const;
+  float Pulse(double phase, double increment) const;
   float Pink();
 
   Waveform wave_;

@@ -45,15 +45,4 @@ void SynthFilter::SetBiquad(double hz) {
   a2_ = (1.0 - alpha) / a0;
 }
 
-float SynthFilter::Process(float input) {
-  if (poles_ == 1) {
-    low_ += alpha_ * (input - low_);
-    return static_cast<float>(type_ == FilterType::HighPass ? input - low_ : low_);
-  }
-  const double output = b0_ * input + z1_;
-  z1_ = b1_ * input - a1_ * output + z2_;
-  z2_ = b2_ * input - a2_ * output;
-  return static_cast<float>(output);
-}
-
 }  // namespace engine

@@ -12,7 +12,17 @@ class SynthFilter {
 
   /// Cutoff (centre, for band-pass) in Hz, kept inside the audible band below Nyquist.
   void SetCutoff(double hz);
-  float Process(float input);
+  /// Defined here so the per-sample call inlines into the voice's loop.
+  float Process(float input) {
+    if (poles_ == 1) {
+      low_ += alpha_ * (input - low_);
+      return static_cast<float>(type_ == FilterType::HighPass ? input - low_ : low_);
+    }
+    const double output = b0_ * input + z1_;
+    z1_ = b1_ * input - a1_ * output + z2_;
+    z2_ = b2_ * input - a2_ * output;
+    return static_cast<float>(output);
+  }
 
  private:
   void SetBiquad(double hz);

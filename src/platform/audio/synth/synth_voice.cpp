@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 
 #include "platform/audio/synth/oscillator.h"
 #include "platform/audio/synth/synth_filter.h"
@@ -17,11 +18,26 @@ constexpr size_t kBlock = 32;
 
 double Cosine(double cycles) { return std::cos(2.0 * std::numbers::pi * cycles); }
 
-// Soft clipping that keeps a full-scale input at full scale.
-float Drive(float x, double amount) {
-  const double gain = 1.0 + 24.0 * amount * amount;
-  return static_cast<float>(std::tanh(gain * x) / std::tanh(gain));
+// A rational fit of tanh (within 2% of it, and exactly 1 from 3 up): the same soft knee at a
+// fraction of the cost, which matters for a driven music instrument.
+float SoftClip(float x) {
+  if (x >= 3.0f) return 1.0f;
+  if (x <= -3.0f) return -1.0f;
+  const float x2 = x * x;
+  return x * (27.0f + x2) / (27.0f + 9.0f * x2);
 }
+
+// Soft clipping that keeps a full-scale input at full scale.
+class Driver {
+ public:
+  explicit Driver(double amount)
+      : gain_(static_cast<float>(1.0 + 24.0 * amount * amount)), scale_(1.0f / SoftClip(gain_)) {}
+  float Process(float x) const { return SoftClip(gain_ * x) * scale_; }
+
+ private:
+  float gain_;
+  float scale_;
+};
 
 class Crusher {
  public:
@@ -51,6 +67,7 @@ SynthVoice::SynthVoice(const SynthVoiceDef& def, int sampleRate, double pitchSca
     : def_(def), sampleRate_(sampleRate), pitchScale_(pitchScale), envelope_(def.envelope, gate) {}
 
 double SynthVoice::SweepValue(const Sweep& sweep, double t) const {
+  if (sweep.start == sweep.end) return sweep.start;
   const double time = sweep.time > 0.0 ? sweep.time : duration();
   const double progress = std::min(t / time, 1.0);
   if (sweep.exponential) return sweep.start * std::pow(sweep.end / sweep.start, progress);
@@ -79,28 +96,35 @@ std::vector<float> SynthVoice::Render(RandomStream& noise) const {
   const auto frames = static_cast<size_t>(std::ceil(duration() * sampleRate_));
   std::vector<float> out(frames);
   Oscillator oscillator(def_.wave, def_.pulseWidth, noise);
+  const Driver driver(def_.drive);
   std::optional<SynthFilter> filter;
   if (def_.filter) filter.emplace(*def_.filter, static_cast<int>(sampleRate_));
   std::optional<Crusher> crusher;
   if (def_.crush) crusher.emplace(*def_.crush, sampleRate_);
   for (size_t begin = 0; begin < frames; begin += kBlock) {
     const size_t end = std::min(frames, begin + kBlock);
+    const std::span<float> block(out.data() + begin, end - begin);
     const double t0 = static_cast<double>(begin) / sampleRate_;
     const double t1 = static_cast<double>(end) / sampleRate_;
-    const double span = static_cast<double>(end - begin);
-    double increment = Increment(t0);
-    const double incrementStep = (Increment(t1) - increment) / span;
-    double level = Level(t0);
-    const double levelStep = (Level(t1) - level) / span;
-    if (filter) filter->SetCutoff(SweepValue(def_.filter->cutoff, 0.5 * (t0 + t1)));
-    for (size_t i = begin; i < end; ++i) {
-      float x = oscillator.Next(increment);
-      if (def_.drive > 0.0) x = Drive(x, def_.drive);
-      if (filter) x = filter->Process(x);
-      x *= static_cast<float>(level);
-      out[i] = crusher ? crusher->Process(x) : x;
-      increment += incrementStep;
+    const auto span = static_cast<double>(block.size());
+    const double increment = Increment(t0);
+    oscillator.Fill(block, increment, (Increment(t1) - increment) / span);
+    if (def_.drive > 0.0) {
+      for (float& x : block) x = driver.Process(x);
+    }
+    if (filter) {
+      filter->SetCutoff(SweepValue(def_.filter->cutoff, 0.5 * (t0 + t1)));
+      for (float& x : block) x = filter->Process(x);
+    }
+    const double startLevel = Level(t0);
+    const auto levelStep = static_cast<float>((Level(t1) - startLevel) / span);
+    auto level = static_cast<float>(startLevel);
+    for (float& x : block) {
+      x *= level;
       level += levelStep;
+    }
+    if (crusher) {
+      for (float& x : block) x = crusher->Process(x);
     }
   }
   return out;
