@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_clip_loader.h"
 #include "platform/audio/content_files.h"
@@ -93,6 +97,10 @@ TEST(SynthClipLoaderTest, ABadFileGivesOneErrorLineNamingItsJsonPath) {
       {true, R"({"tempo": 20, "bars": 10, "instruments": {"pad": {"voices": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
           {}, {}, {}, {}, {}]}}, "tracks": [{"instrument": "pad", "notes": "C4+D4+E4+F4+G4+A4+B4+C5:40"}]})",
        "$.tracks[0]: the music sounds"},
+      // A long, high-feedback echo runs round a two-minute loop dozens of times.
+      {true, R"({"tempo": 20, "bars": 10, "instruments": {"a": {"voices": [{}]}},
+          "tracks": [{"instrument": "a", "notes": "C4", "echo": {"beats": 16, "feedback": 0.9}}]})",
+       "$.tracks[0]: the music sounds"},
   };
   Log::SetEchoToStderr(false);
   for (const Case& c : cases) {
@@ -104,6 +112,73 @@ TEST(SynthClipLoaderTest, ABadFileGivesOneErrorLineNamingItsJsonPath) {
     EXPECT_TRUE(capture.Contains(file + c.path)) << capture.Lines()[0].text;
   }
   Log::SetEchoToStderr(true);
+}
+
+// The game's own sounds, as the game asks for them.
+const char* const kGameSounds[] = {
+    "Sounds/Shot_Pistol", "Sounds/Shot_Rifle",      "Sounds/Shot_Shotgun",  "Sounds/Shot_Heavy", "Sounds/Shot_Sniper",
+    "Sounds/Shot_Laser",  "Sounds/Reload",          "Sounds/Reload_Shell",  "Sounds/Swap",       "Sounds/Empty",
+    "Sounds/Melee_Swing", "Sounds/Melee_Hit",       "Sounds/Hurt",          "Sounds/Enemy_Hurt", "Sounds/Enemy_Die",
+    "Sounds/Explosion",   "Sounds/Grenade_Throw",   "Sounds/Rocket_Launch", "Sounds/Coin",       "Sounds/Pickup_Health",
+    "Sounds/Pickup_Ammo", "Sounds/Click",           "Sounds/Pause",         "Sounds/Victory",    "Sounds/Failure",
+    "Sounds/Purchase",    "Sounds/Helicopter_Loop", "Music/Menu",           "Music/Map",         "Music/Level",
+};
+
+// Every patch and music file under the content's Sounds and Music folders, as resource paths.
+std::set<std::string> ContentSoundPaths(const std::filesystem::path& resources) {
+  std::set<std::string> paths;
+  for (const char* folder : {"Sounds", "Music"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / folder)) {
+      const std::string file = std::filesystem::relative(entry.path(), resources).generic_string();
+      for (const std::string extension : {".synth.json", ".music.json"}) {
+        if (file.ends_with(extension)) paths.insert(file.substr(0, file.size() - extension.size()));
+      }
+    }
+  }
+  return paths;
+}
+
+TEST(SynthClipLoaderTest, EveryGameSoundAndMusicLoadsCleanlyAndPlaysWithoutClicks) {
+  const std::filesystem::path content = std::filesystem::path(EVAC_SOURCE_DIR) / "content";
+  std::set<std::string> paths = ContentSoundPaths(content / "resources");
+  for (const char* sound : kGameSounds) EXPECT_TRUE(paths.contains(sound)) << sound << " is missing";
+  Resources resources(content.string());
+  RegisterAudioClipLoader(resources);
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    LogCapture capture;
+    const auto clip = resources.Load<AudioClip>(path);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(capture.Lines().size(), 0u);
+    const bool music = path.starts_with("Music/");
+    const nlohmann::json source = *resources.ReadJson("resources/" + path + (music ? ".music.json" : ".synth.json"));
+    const bool loops = music || source.value("loop", false);
+    const size_t n = clip->frames();
+    ASSERT_GT(n, 0u);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_TRUE(clip->sampleRate() == 44100 || clip->sampleRate() == 48000);
+    EXPECT_LE(test::Peak(*clip), 1.0f);
+    EXPECT_GT(test::Peak(*clip), 0.3f);
+    EXPECT_NEAR(test::Mean(*clip), 0.0, 0.005);
+    if (loops) {
+      // Seamless: the end runs into the start by no more than a step of the loop itself.
+      float largestStep = 0.0f;
+      for (size_t i = 1; i < n; ++i)
+        largestStep = std::max(largestStep, std::abs(clip->Sample(i, 0) - clip->Sample(i - 1, 0)));
+      EXPECT_LE(std::abs(clip->Sample(n - 1, 0) - clip->Sample(0, 0)), largestStep);
+    } else {
+      EXPECT_LT(std::abs(clip->Sample(0, 0)), 1e-3f);
+      EXPECT_LT(std::abs(clip->Sample(n - 1, 0)), 1e-3f);
+      EXPECT_LE(clip->length(), 10.0);
+    }
+    if (music) {
+      const double seconds =
+          source.value("bars", 4) * source.value("beatsPerBar", 4) * 60.0 / source.value("tempo", 120.0);
+      EXPECT_EQ(n, static_cast<size_t>(std::llround(seconds * clip->sampleRate())));
+      EXPECT_GE(seconds, 16.0);
+      EXPECT_LE(seconds, 30.0);
+    }
+  }
 }
 
 }  // namespace
