@@ -1,9 +1,7 @@
 #include "platform/audio/synth/music_score_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <sstream>
 
 #include "platform/audio/synth/music_renderer.h"
 #include "platform/audio/synth/note_names.h"
@@ -22,17 +20,26 @@ constexpr double kLongestNote = 64.0;
 // Beats are compared with a little slack: thirds of a beat do not add up exactly.
 constexpr double kBeatSlack = 1e-6;
 
-std::string Number(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
-}
-
+// Plain decimals ("2", "0.5", ".75"), read by hand: floating-point from_chars is missing
+// from the web build's standard library, and strtod would follow the process locale.
 std::optional<double> ParseNumber(std::string_view text) {
   double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  double divisor = 1.0;
+  bool seenPoint = false;
+  bool seenDigit = false;
+  for (char c : text) {
+    if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else if (c >= '0' && c <= '9') {
+      seenDigit = true;
+      if (seenPoint) divisor *= 10.0;
+      value = value * 10.0 + (c - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!seenDigit) return std::nullopt;
+  return value / divisor;
 }
 
 // "0.5", "2" or a fraction such as "1/3" for triplets.
@@ -72,8 +79,8 @@ std::optional<MusicScore> MusicScoreReader::Read(const json& root) {
   score.sampleRate = ReadSampleRate(reader_, root, path);
   score.peak = reader_.Number(root, path, "peak", score.peak, 0.01, 1.0);
   if (reader_.ok() && score.Beats() * score.SecondsPerBeat() > kLongestLoop) {
-    reader_.Fail("$.bars", "the loop lasts " + Number(score.Beats() * score.SecondsPerBeat()) +
-                               " s; music lasts at most " + Number(kLongestLoop) + " s");
+    reader_.Fail("$.bars", "the loop lasts " + SynthJsonReader::Text(score.Beats() * score.SecondsPerBeat()) +
+                               " s; music lasts at most " + SynthJsonReader::Text(kLongestLoop) + " s");
   }
   Names names;
   ReadInstruments(root, score, names);
@@ -151,7 +158,8 @@ MusicTrack MusicScoreReader::ReadTrack(const json& node, const std::string& path
   std::vector<MusicEvent> pass;
   const double beats = ReadPattern(node, path, transpose, pass);
   if (reader_.ok() && beats * repeat > loopBeats + kBeatSlack) {
-    reader_.Fail(path, "the track lasts " + Number(beats * repeat) + " beats; the loop has " + Number(loopBeats));
+    reader_.Fail(path, "the track lasts " + SynthJsonReader::Text(beats * repeat) + " beats; the loop has " +
+                           SynthJsonReader::Text(loopBeats));
   }
   for (int r = 0; r < repeat && reader_.ok() && track.events.size() <= kMostEvents; ++r) {
     for (MusicEvent event : pass) {
@@ -256,9 +264,10 @@ void MusicScoreReader::CheckCost(const MusicScore& score) {
       voiceSeconds += static_cast<double>(EchoPasses(score, *track.echo)) * score.Beats() * score.SecondsPerBeat();
     }
     if (voiceSeconds > kMostVoiceSeconds) {
-      return reader_.Fail(SynthJsonReader::Element("$.tracks", t), "the music sounds " + Number(voiceSeconds) +
-                                                                       " voice-seconds by this track; at most " +
-                                                                       Number(kMostVoiceSeconds) + " render at load");
+      return reader_.Fail(SynthJsonReader::Element("$.tracks", t),
+                          "the music sounds " + SynthJsonReader::Text(voiceSeconds) +
+                              " voice-seconds by this track; at most " + SynthJsonReader::Text(kMostVoiceSeconds) +
+                              " render at load");
     }
   }
 }

@@ -10,11 +10,7 @@
 namespace engine {
 namespace {
 
-std::string Range(double min, double max) {
-  std::ostringstream text;
-  text << min << " to " << max;
-  return text.str();
-}
+std::string Range(double min, double max) { return SynthJsonReader::Text(min) + " to " + SynthJsonReader::Text(max); }
 
 }  // namespace
 
@@ -22,6 +18,12 @@ void SynthJsonReader::Fail(const std::string& path, const std::string& message) 
   if (!ok_) return;
   ok_ = false;
   errors_.Report(path, message);
+}
+
+std::string SynthJsonReader::Text(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
 }
 
 std::string SynthJsonReader::Field(const std::string& path, std::string_view key) {

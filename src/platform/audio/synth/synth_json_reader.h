@@ -21,6 +21,8 @@ class SynthJsonReader {
   /// Reports the fault (only the file's first one reaches the log).
   void Fail(const std::string& path, const std::string& message);
 
+  /// A number as error lines write it ("0.25", "120").
+  static std::string Text(double value);
   static std::string Field(const std::string& path, std::string_view key);
   static std::string Element(const std::string& path, size_t index);
 

@@ -1,8 +1,5 @@
 #include "platform/audio/synth/synth_patch_reader.h"
 
-#include <algorithm>
-#include <sstream>
-
 #include "platform/audio/synth/synth_renderer.h"
 
 namespace engine {
@@ -18,8 +15,9 @@ constexpr double kHighestHz = 20000.0;
 
 int ReadSampleRate(SynthJsonReader& reader, const json& node, const std::string& path) {
   const int rate = reader.Integer(node, path, "sampleRate", 44100, 1, 1 << 20);
-  if (rate != 44100 && rate != 48000)
+  if (rate != 44100 && rate != 48000) {
     reader.Fail(SynthJsonReader::Field(path, "sampleRate"), "expected 44100 or 48000");
+  }
   return rate;
 }
 
@@ -33,16 +31,12 @@ std::optional<SynthPatch> SynthPatchReader::ReadSound(const json& root) {
   }
   patch.sampleRate = ReadSampleRate(reader_, root, path);
   patch.length = reader_.Number(root, path, "length", 0.0, 0.001, kLongestSound);
-  patch.seed = static_cast<uint64_t>(reader_.Integer(root, path, "seed", 1, 0, 1 << 30));
   patch.peak = reader_.Number(root, path, "peak", patch.peak, 0.01, 1.0);
   patch.fadeIn = reader_.Number(root, path, "fadeIn", patch.fadeIn, 0.0, 1.0);
   patch.fadeOut = reader_.Number(root, path, "fadeOut", patch.fadeOut, 0.0, 1.0);
   patch.loop = reader_.Flag(root, path, "loop", false);
   patch.crossfade = reader_.Number(root, path, "crossfade", patch.crossfade, 0.001, kLongestSound / 2.0);
-  if (const json* value = SynthJsonReader::Find(root, "root")) {
-    patch.root = reader_.Frequency(*value, SynthJsonReader::Field(path, "root"), kLowestHz, kHighestHz);
-  }
-  ReadVoices(root, path, patch);
+  ReadShared(root, path, patch);
   CheckLength(patch);
   if (!reader_.ok()) return std::nullopt;
   return patch;
@@ -52,13 +46,17 @@ std::optional<SynthPatch> SynthPatchReader::ReadInstrument(const json& node, con
   SynthPatch patch;
   patch.sampleRate = sampleRate;
   if (!reader_.Object(node, path, {"seed", "root", "voices"})) return std::nullopt;
+  ReadShared(node, path, patch);
+  if (!reader_.ok()) return std::nullopt;
+  return patch;
+}
+
+void SynthPatchReader::ReadShared(const json& node, const std::string& path, SynthPatch& patch) {
   patch.seed = static_cast<uint64_t>(reader_.Integer(node, path, "seed", 1, 0, 1 << 30));
   if (const json* value = SynthJsonReader::Find(node, "root")) {
     patch.root = reader_.Frequency(*value, SynthJsonReader::Field(path, "root"), kLowestHz, kHighestHz);
   }
   ReadVoices(node, path, patch);
-  if (!reader_.ok()) return std::nullopt;
-  return patch;
 }
 
 void SynthPatchReader::CheckLength(const SynthPatch& patch) {
@@ -73,9 +71,9 @@ void SynthPatchReader::CheckLength(const SynthPatch& patch) {
   for (size_t i = 0; i < patch.voices.size(); ++i) {
     const double end = VoiceEnd(patch.voices[i], -1.0);
     if (end > kLongestSound) {
-      std::ostringstream message;
-      message << "the voice lasts " << end << " s; a sound without a length lasts at most " << kLongestSound << " s";
-      return reader_.Fail(SynthJsonReader::Element("$.voices", i), message.str());
+      return reader_.Fail(SynthJsonReader::Element("$.voices", i), "the voice lasts " + SynthJsonReader::Text(end) +
+                                                                       " s; a sound without a length lasts at most " +
+                                                                       SynthJsonReader::Text(kLongestSound) + " s");
     }
   }
 }

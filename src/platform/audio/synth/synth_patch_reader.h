@@ -27,6 +27,8 @@ class SynthPatchReader {
   std::optional<SynthPatch> ReadInstrument(const nlohmann::json& node, const std::string& path, int sampleRate);
 
  private:
+  /// What sounds and instruments both have: seed, root and voices.
+  void ReadShared(const nlohmann::json& node, const std::string& path, SynthPatch& patch);
   void ReadVoices(const nlohmann::json& node, const std::string& path, SynthPatch& patch);
   SynthVoiceDef ReadVoice(const nlohmann::json& node, const std::string& path, int sampleRate);
   EnvelopeDef ReadEnvelope(const nlohmann::json& node, const std::string& path);
