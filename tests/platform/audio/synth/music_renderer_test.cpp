@@ -47,6 +47,7 @@ TEST(MusicRendererTest, NotesAndHitsSoundAtTheirBeatAndPitch) {
   const Case cases[] = {
       {R"({"instrument": "sine", "notes": "r A4 r r"})", 440},
       {R"({"instrument": "sine", "notes": ["r:0.5 r:0.5", "A3:1 r:2"]})", 220},
+      {R"({"instrument": "sine", "notes": "r:.5 | r:1/2 A4:1/3 A4:2/3 r:2"})", 440},
       {R"({"instrument": "sine", "notes": "r:1 A3:1", "transpose": 12})", 440},
       {R"({"instrument": "sine", "notes": "r:1 E5:1 r:2"})", 659.26},
       {R"({"instrument": "low", "notes": "r:1 A3:1 r:2"})", 440},            // its root is A3
