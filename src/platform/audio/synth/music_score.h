@@ -1,6 +1,8 @@
 #pragma once
 // MusicScore: a loop of a whole number of bars, played by instruments (synth patches) on
 // tracks of notes and drum hits. docs/sound.md describes the JSON form.
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/synth/synth_patch.h"
