@@ -25,8 +25,9 @@ std::shared_ptr<AudioClip> LoadSynthClip(Resources& resources, const std::string
 std::shared_ptr<AudioClip> LoadSynthClip(const std::string& name, const std::string& file, std::string_view text,
                                          bool music) {
   ContentErrors errors(file);
+  // The parser stops at a NUL byte as if the text ended there; valid JSON never holds one.
   const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (root.is_discarded()) {
+  if (root.is_discarded() || text.find('\0') != std::string_view::npos) {
     errors.Report("$", "not valid JSON");
     return nullptr;
   }

@@ -59,11 +59,12 @@ TEST(SynthClipLoaderTest, AResourcePathFindsItsWavThenItsPatchThenItsMusic) {
 TEST(SynthClipLoaderTest, ABadFileGivesOneErrorLineNamingItsJsonPath) {
   struct Case {
     bool music;
-    const char* json;
+    std::string_view json;
     const char* path;
   };
   const Case cases[] = {
       {false, R"({"voices": [)", "$: not valid JSON"},
+      {false, std::string_view("{\"voices\": [{}]}\0", 17), "$: not valid JSON"},
       {false, R"([1, 2])", "$: expected an object"},
       {false, R"({})", "$.voices: expected a list"},
       {false, R"({"voices": [{"wav": "sine"}]})", "$.voices[0].wav: unknown field"},
@@ -106,7 +107,8 @@ TEST(SynthClipLoaderTest, ABadFileGivesOneErrorLineNamingItsJsonPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     LogCapture capture;
-    EXPECT_EQ(c.music ? test::MusicClip(c.json) : test::SynthClip(c.json), nullptr);
+    const std::string json(c.json);
+    EXPECT_EQ(c.music ? test::MusicClip(json) : test::SynthClip(json), nullptr);
     ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
     const std::string file = c.music ? "resources/Music/Test.music.json: " : "resources/Sounds/Test.synth.json: ";
     EXPECT_TRUE(capture.Contains(file + c.path)) << capture.Lines()[0].text;
