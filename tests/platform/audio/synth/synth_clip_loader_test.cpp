@@ -116,6 +116,30 @@ TEST(SynthClipLoaderTest, ABadFileGivesOneErrorLineNamingItsJsonPath) {
   Log::SetEchoToStderr(true);
 }
 
+// The shared JSON conformance corpus beside the checkouts, read as sound and as music files:
+// valid JSON or not, none is a patch, so each gives exactly one line naming it, and none crashes.
+TEST(SynthClipLoaderTest, EveryConformanceCorpusFileIsRejectedWithOneLineAndNothingCrashes) {
+  const std::filesystem::path corpus = std::filesystem::path(EVAC_SOURCE_DIR).parent_path() / "shared" / "data";
+  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no JSON corpus at " << corpus;
+  size_t files = 0;
+  Log::SetEchoToStderr(false);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    ++files;
+    const std::string bytes = test_support::ReadFile(entry.path().string());
+    const std::string name = entry.path().filename().string();
+    for (const bool music : {false, true}) {
+      SCOPED_TRACE(name + (music ? " as music" : " as a sound"));
+      LogCapture capture;
+      EXPECT_EQ(LoadSynthClip("Sounds/Corpus", name, bytes, music), nullptr);
+      EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+      EXPECT_TRUE(capture.Contains(name));
+    }
+  }
+  Log::SetEchoToStderr(true);
+  EXPECT_GT(files, 0u);
+}
+
 // The game's own sounds, as the game asks for them.
 const char* const kGameSounds[] = {
     "Sounds/Shot_Pistol", "Sounds/Shot_Rifle",      "Sounds/Shot_Shotgun",  "Sounds/Shot_Heavy", "Sounds/Shot_Sniper",
