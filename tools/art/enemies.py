@@ -189,7 +189,7 @@ KINDS = [
                "sole": SOLE, "hips": M(SLATE), "cuff": M(HOSTILE_RED), "pad": M(CHARCOAL)},
          hold=(-30, -75, -40, 15), guard=(-30, -105),
          walk=dict(stride=26, knee=48, lean=5, bounce=2.5, arm_swing=22), idle_speed=1.0, reach=50,
-         attack=[(-150, -200, -120, -4, None), (-195, -235, -160, -9, None), (-120, -100, -30, 8, (-215, -110, 1.0)),
+         attack=[(-175, -228, -130, -4, None), (-215, -258, -168, -9, None), (-120, -100, -30, 8, (-215, -110, 1.0)),
                  (-60, -40, 30, 14, (-180, -55, 0.6)), (-50, -60, 10, 10, None), (-25, -65, -30, 3, None)]),
     Kind(name="Brute", cell=(320, 280), head=brute_head, torso=brute_torso, weapon=sledgehammer,
          build=hu.Build(thigh=36, shin=34, ankle=13, torso=74, upper=32, fore=30, thigh_r=(18, 14), shin_r=(15, 12),

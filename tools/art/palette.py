@@ -10,13 +10,13 @@ INNER_W = 1.75           # inner detail lines
 UI_OUTLINE_W = 4.0       # UI pieces are seen larger and sharper
 
 # Soldier
-OLIVE = ("#6e7f3c", "#505e2a", "#8fa152")        # shirt, trousers, helmet cover
-OLIVE_DARK = ("#56652f", "#3f4a22", "#75874a")   # helmet, pouches
+OLIVE = ("#6e7f3c", "#505e2a", "#8fa152")        # shirt, sleeves, trousers
+OLIVE_DARK = ("#56652f", "#3f4a22", "#75874a")   # helmet, backpack, knee pads
 KHAKI = ("#b59d63", "#8d7647", "#d3bd84")        # vest, straps
 SKIN = ("#e6b189", "#c58b63", "#f6cfa8")
-GEAR = ("#3c3631", "#27221e", "#5a5048")          # boots, gloves, belt
-GLOVE = ("#7d654a", "#5c4936", "#9c8062")
-GOGGLE = ("#f0a53a", "#c77a1e", "#ffe08a")        # helmet goggles (also the Runner's lenses)
+GEAR = ("#3c3631", "#27221e", "#5a5048")          # boots, belts, enemy gloves
+GLOVE = ("#7d654a", "#5c4936", "#9c8062")          # the soldier's leather gloves
+GOGGLE = ("#f0a53a", "#c77a1e", "#ffe08a")        # helmet goggles
 
 # Guns
 STEEL = ("#4b515a", "#32363d", "#6f7782")

@@ -10,8 +10,8 @@ from svgkit import Affine, Material, blob, circle, ellipse, line, num, path, pol
 M = lambda t: Material(*t)  # noqa: E731
 
 CELL_W, CELL_H = 240, 200
-BUILD = hu.Build(thigh_r=(10.5, 9.0), shin_r=(9.0, 7.5), hip_x=(4.5, -4.0), upper_r=(8.0, 7.0),
-                 fore_r=(7.0, 6.0), hand_r=6.8, shoulder=(3.0, -42.0))
+BUILD = hu.Build(thigh=25.0, shin=24.5, thigh_r=(10.5, 9.0), shin_r=(9.0, 7.5), hip_x=(4.5, -4.0), upper_r=(8.0, 7.0),
+                 fore_r=(7.0, 6.0), hand_r=6.8, shoulder=(3.0, -40.0), far_shoulder=(-3.0, -39.0), neck=(2.0, -47.0))
 LOOK = {"sleeve": M(OLIVE), "forearm": M(SKIN), "glove": M(GLOVE), "pants": M(OLIVE), "boot": M(GEAR),
         "sole": Material("#1f1b18", "#16120f", "#2c2622"), "pad": M(OLIVE_DARK), "cuff": M(OLIVE_DARK),
         "hips": M(OLIVE)}
@@ -40,7 +40,7 @@ def torso(defs):
     ])
 
 
-HEAD_SCALE = 1.14
+HEAD_SCALE = 1.08
 
 
 def head(defs, mood="calm"):
@@ -101,7 +101,7 @@ GUN_SCALE = 1.2  # cartoon guns read bigger than life
 
 # Where each gun sits in torso space when aimed (grip position, angle) and how it kicks:
 # (push back px, muzzle climb degrees, body lean degrees).
-AIM = {"Pistol": ((37, -40), 0.0), "Rifle": ((15, -36), 0.0), "Shotgun": ((14, -36), 0.0),
+AIM = {"Pistol": ((41, -38), 0.0), "Rifle": ((15, -36), 0.0), "Shotgun": ((14, -36), 0.0),
        "Heavy": ((8, -23), 0.0)}
 KICK = {"Pistol": (3.5, -9.0, -2.0), "Rifle": (3.5, -4.0, -1.5), "Shotgun": (6.5, -11.0, -4.0),
         "Heavy": (4.0, -3.0, -2.5)}
