@@ -10,9 +10,8 @@ import math
 import random
 
 from palette import (CLOUD, CONCRETE, DIRT, FAR_HILL, FAR_HILL_2, GEAR, HOOP, INK, INNER_W, RUIN, RUIN_DARK, RUST,
-                     SAND, SANDBAG, SKY_LOW, SKY_MID, SKY_TOP, SMOKE_LIGHT, STEEL, WINDOW, WOOD)
-from svgkit import (Material, blob, circle, ellipse, line, linear_gradient, num, path, poly, puffs, rrect,
-                    shaded)
+                     SAND, SANDBAG, SKY_LOW, SKY_MID, SKY_TOP, SMOKE_LIGHT, WINDOW, WOOD)
+from svgkit import Material, blob, circle, ellipse, line, linear_gradient, path, poly, puffs, rrect, shaded
 
 M = lambda t: Material(*t)  # noqa: E731
 

@@ -5,10 +5,10 @@ import math
 
 import guns
 import humanoid as hu
-from palette import (CHARCOAL, ENEMY_SKIN, GEAR, HOSTILE_RED, INK, INNER_W, OUTLINE_W, PLUM, SLATE, STEEL,
+from palette import (CHARCOAL, ENEMY_SKIN, GEAR, HOSTILE_RED, INK, INNER_W, OUTLINE_W, PLUM, SAND, SLATE, STEEL,
                      STEEL_LIGHT, TEAL, WHITE, WOOD)
 from rig import frame_svg, reach
-from svgkit import Affine, Material, blob, circle, ellipse, line, path, poly, rrect, shaded
+from svgkit import Affine, Material, blob, circle, ellipse, line, path, puffs, rrect, shaded
 
 M = lambda t: Material(*t)  # noqa: E731
 SOLE = Material("#1f1b18", "#16120f", "#2c2622")
@@ -275,12 +275,22 @@ def attack(rig, kind, i):
     hu.flat_feet(p, p.angles["pelvis"])
     armed(rig, kind, p, u, f, t, kind.guard)
     world = rig.solve(p)
+    if kind.name == "Brute" and i in (3, 4):
+        p.under.append((22, dust(world["tool"].apply(66, 0), (1.0, 0.6)[i - 3])))
     if arc == "stab":
         tip = world["tool"].apply(30, 0)
         p.under.append((21, thrust(tip)))
     elif arc:
         p.under.append((21, hu.swoosh(world["upper_n"].apply(0, 0), kind.reach + 12, *arc)))
     return p
+
+
+def dust(at, size):
+    """The puff kicked up where the hammer meets the ground."""
+    x, y = at
+    circles = [(x + dx * size, y + 6 - dy * size, r * size) for dx, dy, r in
+               ((-26, 4, 11), (-12, 12, 14), (6, 14, 15), (22, 8, 12), (34, 2, 9), (-36, 0, 8))]
+    return puffs(circles, Material(SAND[0], SAND[1], SAND[2]), width=2.2, opacity=0.9)
 
 
 def thrust(tip):
@@ -328,6 +338,6 @@ def build(sheet, kind):
     for anim, count, make in ANIMS:
         frames = []
         for i in range(count):
-            svg, _ = frame_svg(rig, make(rig, kind, i), w, h, w / 2)
+            svg, _ = frame_svg(rig, make(rig, kind, i), h, w / 2)
             frames.append((f"{anim}_{i}", svg))
         sheet.add_run(frames, w, h)

@@ -33,22 +33,34 @@ def wood_barrel(defs, cx, base):
 
 
 def wood_burst(defs, cx, base):
-    stump = poly([(cx - 34, base), (cx - 38, base - 28), (cx - 30, base - 44), (cx - 22, base - 32), (cx - 12, base - 50),
-                  (cx - 2, base - 34), (cx + 8, base - 46), (cx + 18, base - 30), (cx + 28, base - 40), (cx + 38, base - 26),
+    """What is left of a wooden barrel: a splintered stump, staves splayed round it, the
+    bottom hoop still on and a few splinters in the air."""
+    stump = poly([(cx - 34, base), (cx - 37, base - 24), (cx - 28, base - 36), (cx - 20, base - 26), (cx - 10, base - 40),
+                  (cx - 2, base - 28), (cx + 8, base - 38), (cx + 16, base - 25), (cx + 26, base - 34), (cx + 37, base - 22),
                   (cx + 34, base)])
-    inner = poly([(cx - 30, base - 30), (cx - 22, base - 28), (cx - 12, base - 42), (cx - 2, base - 30), (cx + 8, base - 40),
-                  (cx + 18, base - 26), (cx + 28, base - 34), (cx + 32, base - 24), (cx - 30, base - 22)])
-    plank = lambda x, y, a, L: (f'<g transform="translate({num(x)},{num(y)}) rotate({num(a)})">' +  # noqa: E731
-                                shaded(defs, rrect(-L / 2, -5, L, 10, 3), M(BARREL_WOOD), rim=(0, 2),
-                                       details=[line([(-L / 2 + 4, 0), (L / 2 - 4, 0)], BARREL_WOOD[1], INNER_W)]) + "</g>")
+    inner = poly([(cx - 30, base - 26), (cx - 22, base - 22), (cx - 10, base - 32), (cx - 2, base - 22), (cx + 8, base - 30),
+                  (cx + 16, base - 20), (cx + 26, base - 27), (cx + 31, base - 20), (cx - 30, base - 18)])
+
+    def stave(x, y, a, length):
+        d = poly([(-5, 0), (-6, -length * 0.6), (-3, -length), (1, -length * 0.82), (5, -length), (6, -length * 0.5), (5, 0)])
+        return (f'<g transform="translate({num(x)},{num(y)}) rotate({num(a)})">' +
+                shaded(defs, d, M(BARREL_WOOD), rim=(2, 0), details=[line([(0, -4), (0, -length * 0.7)], BARREL_WOOD[1], INNER_W)]) +
+                "</g>")
+
+    def splinter(x, y, a):
+        return f'<g transform="translate({num(x)},{num(y)}) rotate({num(a)})">' + \
+            path(poly([(-7, -2), (7, -1), (5, 2), (-6, 2)]), BARREL_WOOD[2], INK, INNER_W) + "</g>"
+
     return "".join([
-        plank(cx - 44, base - 6, -8, 34), plank(cx + 44, base - 7, 12, 30),
+        stave(cx - 27, base - 2, -72, 32), stave(cx + 27, base - 2, 74, 30), stave(cx - 22, base - 8, -30, 46),
+        stave(cx + 22, base - 8, 32, 42),
         shaded(defs, stump, M(BARREL_WOOD), shade=[rrect(cx + 12, base - 60, 60, 70, 0)],
-               light=[rrect(cx - 30, base - 40, 6, 36, 3)],
-               details=[path(inner, BARREL_WOOD[1]), line([(cx - 12, base - 22), (cx - 12, base - 2)], BARREL_WOOD[1], INNER_W),
-                        line([(cx + 12, base - 20), (cx + 12, base - 2)], BARREL_WOOD[1], INNER_W)]),
-        shaded(defs, rrect(cx - 37, base - 20, 74, 9, 3), M(HOOP), rim=(0, 2), width=INNER_W + 0.5),
-        plank(cx - 8, base - 4, 4, 40),
+               light=[rrect(cx - 30, base - 34, 6, 30, 3)],
+               details=[path(inner, BARREL_WOOD[1]), line([(cx - 12, base - 18), (cx - 12, base - 2)], BARREL_WOOD[1], INNER_W),
+                        line([(cx + 12, base - 18), (cx + 12, base - 2)], BARREL_WOOD[1], INNER_W)]),
+        shaded(defs, rrect(cx - 37, base - 18, 74, 9, 3), M(HOOP), rim=(0, 2), width=INNER_W + 0.5),
+        splinter(cx - 30, base - 70, -30), splinter(cx + 22, base - 84, 24), splinter(cx + 42, base - 56, 70),
+        splinter(cx - 44, base - 46, 10),
     ])
 
 

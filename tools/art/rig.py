@@ -35,9 +35,6 @@ class Pose:
         self.lift = 0.0          # height above the ground once settled (a bounce)
         self.center = 0.0        # share of the way to centring the body on the pivot (lying down)
 
-    def turn(self, bone, deg):
-        self.angles[bone] = self.angles.get(bone, 0.0) + deg
-
     def shift(self, bone, dx, dy):
         ox, oy = self.offsets.get(bone, (0.0, 0.0))
         self.offsets[bone] = (ox + dx, oy + dy)
@@ -135,7 +132,8 @@ def reach(rig, pose, upper, fore, target, bend=1.0):
     pose.angles[fore] = a2 - a1
 
 
-def frame_svg(rig, pose, cell_w, cell_h, pivot_x):
-    """The posed rig placed in a cell whose pivot is at (pivot_x, cell_h)."""
+def frame_svg(rig, pose, cell_h, pivot_x):
+    """The posed rig settled and placed in a cell whose pivot is at (pivot_x, cell_h);
+    returns the svg and the bones' world maps (frame space, origin at the pivot)."""
     world = rig.settle(pose)
     return (f'<g transform="translate({num(pivot_x)},{num(cell_h)})">' + rig.draw(world, pose) + "</g>"), world

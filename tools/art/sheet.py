@@ -26,7 +26,6 @@ class Sheet:
         self.groups = []      # lists of frames kept on one row
         self.points = {}      # named points in world units from the pivot
         self.slices = {}      # nine-slice borders [left, bottom, right, top] in pixels
-        self.background = None
 
     def add(self, name, w, h, body, pivot=(0.5, 0.0)):
         self.add_run([(name, body)], w, h, pivot)

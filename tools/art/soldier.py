@@ -5,7 +5,7 @@ import guns
 import humanoid as hu
 from palette import BRASS, GEAR, GLOVE, GOGGLE, INK, INNER_W, KHAKI, OLIVE, OLIVE_DARK, OUTLINE_W, SKIN, WHITE
 from rig import frame_svg, reach
-from svgkit import Affine, Material, blob, circle, ellipse, line, num, path, poly, rrect, shaded
+from svgkit import Affine, Material, blob, circle, ellipse, line, path, rrect, shaded
 
 M = lambda t: Material(*t)  # noqa: E731
 
@@ -132,11 +132,6 @@ def muzzle(world, kind):
     return world["gun"].apply(*POINTS[kind]["muzzle"])
 
 
-def cell(rig, p):
-    svg, world = frame_svg(rig, p, CELL_W, CELL_H, CELL_W / 2)
-    return svg, world
-
-
 # ---- animations -------------------------------------------------------------------------------
 
 def idle(rig, i):
@@ -249,7 +244,7 @@ def build(sheet):
     for name, count, make in ANIMS:
         frames = []
         for i in range(count):
-            svg, world = cell(rig, make(rig, i))
+            svg, world = frame_svg(rig, make(rig, i), CELL_H, CELL_W / 2)
             frames.append((f"{name}_{i}", svg))
             if name.startswith("Shoot_") and i == 0:
                 kind = name[len("Shoot_"):]

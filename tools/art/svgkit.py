@@ -14,9 +14,6 @@ def num(v):
     return "0" if text in ("-0", "") else text
 
 
-def pts(points):
-    return " ".join(f"{num(x)},{num(y)}" for x, y in points)
-
 
 class Affine:
     """A 2D affine map [a c e; b d f] as in SVG's matrix()."""
@@ -130,24 +127,6 @@ def star(cx, cy, r_out, r_in, count=5, turn=-90.0):
     return poly(points)
 
 
-def burst(cx, cy, radii, turn=0.0):
-    """A spiky closed shape with one radius per spoke (flashes, sparks, splats)."""
-    n = len(radii)
-    points = []
-    for i, r in enumerate(radii):
-        a = math.radians(turn + i * 360.0 / n)
-        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(points)
-
-
-def ring_points(cx, cy, rx, ry, count, jitter=(), turn=0.0):
-    """Points round an ellipse, each pushed out by the matching jitter factor."""
-    out = []
-    for i in range(count):
-        a = math.radians(turn + i * 360.0 / count)
-        k = 1.0 + (jitter[i % len(jitter)] if jitter else 0.0)
-        out.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
-    return out
 
 
 # ---- painted elements --------------------------------------------------------------------
@@ -221,12 +200,6 @@ def shaded(defs, d, mat, shade=(), light=(), rim=None, details=(), outline=True,
     return "".join(out)
 
 
-def clipped(defs, d, children):
-    """Children clipped to the shape d (detail bands on a part, window panes on a wall)."""
-    clip = defs.fresh("c")
-    defs.add(clip, f'<clipPath id="{clip}"><path d="{d}"/></clipPath>')
-    return f'<g clip-path="url(#{clip})">' + "".join(children) + "</g>"
-
 
 def linear_gradient(defs, ident, stops, x1=0, y1=0, x2=0, y2=1):
     body = "".join(f'<stop offset="{num(o)}" stop-color="{c}"' +
@@ -236,15 +209,6 @@ def linear_gradient(defs, ident, stops, x1=0, y1=0, x2=0, y2=1):
                     f'y2="{num(y2)}">{body}</linearGradient>')
     return f"url(#{ident})"
 
-
-def radial_gradient(defs, ident, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
-    body = "".join(f'<stop offset="{num(o)}" stop-color="{c}"' +
-                   (f' stop-opacity="{num(a)}"' if a is not None else "") + "/>"
-                   for o, c, a in ((s + (None,))[:3] for s in stops))
-    focus = f' fx="{num(fx)}" fy="{num(fy)}"' if fx is not None else ""
-    defs.add(ident, f'<radialGradient id="{ident}" cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}"{focus}>'
-                    f"{body}</radialGradient>")
-    return f"url(#{ident})"
 
 
 def puffs(circles, mat, width=None, shade_shift=(0.1, 0.14), light=True, opacity=None, ink=INK):

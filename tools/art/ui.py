@@ -1,7 +1,5 @@
 """The HUD and menu pieces: round buttons with cream icons, the joystick, a nine-slice
 panel, stars, small icons, the tutorial's pointing hand and the progress bar."""
-import math
-
 import props
 from palette import (BAR_FILL, BAR_TRACK, BRASS, BTN_FIRE, BTN_GRENADE, BTN_GUN, BTN_MELEE, BTN_ROCKET, BTN_SYSTEM,
                      GOLD, INK, STAR_EMPTY, UI_FRAME, UI_ICON, UI_OUTLINE_W, UI_PANEL, WHITE)
