@@ -215,7 +215,7 @@ def walk(b, i, n, stride=26.0, knee=48.0, lean=4.0, bounce=2.5, arm_swing=0.0):
 
 def breathe(b, i, n, depth=1.2):
     """Frame i of an n-frame idle: the chest rises and the head settles a beat behind."""
-    p = stand(b)
+    p = stand(b, spread=12.0, crouch=2.0)
     t = 2 * math.pi * i / n
     p.shift("torso", 0, -depth * (0.5 + 0.5 * math.sin(t)))
     p.angles["torso"] = -0.8 * math.sin(t)
