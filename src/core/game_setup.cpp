@@ -6,15 +6,21 @@
 #include "core/level_manager.h"
 #include "core/level_wave.h"
 #include "core/test_finish_level_btn.h"
+#include "enemies/health_bar_components.h"
 #include "frontend/sound_manager.h"
+#include "frontend/text_components.h"
 #include "platform/content/component_registry.h"
 #include "progress/global_value.h"
 #include "sdk/sdk_components.h"
+#include "weapons/gun_components.h"
 
 namespace evacgame {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   Tarn::RegisterSdkComponents(registry);
+  RegisterGunComponents(registry);
+  RegisterFloatingTextComponents(registry);
+  RegisterHealthBarComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)

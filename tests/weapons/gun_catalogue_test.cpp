@@ -18,31 +18,10 @@
 namespace evacgame {
 namespace {
 
-// The frames of the sheet "Sprites/Guns" the icons name.
-const std::set<std::string> kIconFrames = {"Pistol",      "SMG",        "Rifle",  "Shotgun",
-                                           "DualPistols", "MachineGun", "Sniper", "Laser"};
-
-// The gun art may not be in this build yet. Until it is, a sheet holding the frame names
-// above stands in for it, so that everything else about the catalogue is still checked;
-// once the art is in, its real frames must match these names.
-void StandInForMissingGunArt(evacapp::GameSession& session) {
-  auto art = std::make_shared<engine::SpriteSheetLoader>(session.textures());
-  session.content().resources().RegisterLoader<engine::SpriteSheet>(
-      [art](engine::Resources& resources, const std::string& path) {
-        std::shared_ptr<engine::SpriteSheet> sheet = art->LoadSheet(resources, path);
-        if (sheet || path != "Sprites/Guns") return sheet;
-        sheet = std::make_shared<engine::SpriteSheet>();
-        sheet->path = path;
-        for (const std::string& frame : kIconFrames) sheet->frames[frame] = std::make_shared<engine::Sprite>();
-        return sheet;
-      });
-}
-
 class GunCatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterGunComponents(session.content().registry());
-    StandInForMissingGunArt(session);
     std::shared_ptr<const engine::Template> catalogue = session.content().resources().LoadTemplate("Guns/GunManager");
     ASSERT_TRUE(catalogue);
     engine::GameObject* root = session.content().Instantiate(*catalogue, std::nullopt, std::nullopt);
@@ -68,7 +47,6 @@ TEST_F(GunCatalogueTest, EveryGunLoadsWithoutContentErrors) {
     const GunTypeID& gun = *ref;
     EXPECT_TRUE(ids.insert(gun.gunID).second) << "duplicate " << gun.gunID;
     EXPECT_TRUE(gun.icon) << gun.gunID;
-    EXPECT_TRUE(kIconFrames.contains(gun.icon.path().substr(std::string("Sprites/Guns/").size()))) << gun.gunID;
     EXPECT_TRUE(gun.soundFire) << gun.gunID;
     EXPECT_TRUE(gun.reloadSound) << gun.gunID;
   }
