@@ -4,6 +4,7 @@
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
+#include "player/camera_controller.h"
 #include "player/camera_follow.h"
 #include "player/fixed_camera.h"
 #include "player/follow_camera.h"
@@ -14,6 +15,7 @@ void RegisterCameraComponents(engine::ComponentRegistry& registry) {
   registry.Register<CameraFollow>("CameraFollow")
       .Method("SetDefaultLimit", &CameraFollow::SetDefaultLimit)
       .Method("DoFollowPlayer", &CameraFollow::DoFollowPlayer);
+  registry.Register<CameraController>("CameraController");
   registry.Register<FixedCamera>("FixedCamera");
   registry.Register<FollowCamera>("FollowCamera");
 }
