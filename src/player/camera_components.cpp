@@ -4,6 +4,7 @@
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
+#include "player/back_ground_controller_x.h"
 #include "player/camera_controller.h"
 #include "player/camera_follow.h"
 #include "player/fixed_camera.h"
@@ -18,6 +19,7 @@ void RegisterCameraComponents(engine::ComponentRegistry& registry) {
   registry.Register<CameraController>("CameraController");
   registry.Register<FixedCamera>("FixedCamera");
   registry.Register<FollowCamera>("FollowCamera");
+  registry.Register<BackGroundControllerX>("BackGroundControllerX");
 }
 
 engine::Camera* ViewCamera(const engine::Component& owner) {
