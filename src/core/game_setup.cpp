@@ -9,6 +9,7 @@
 #include "enemies/health_bar_components.h"
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
+#include "player/camera_components.h"
 #include "platform/content/component_registry.h"
 #include "progress/global_value.h"
 #include "sdk/sdk_components.h"
@@ -21,6 +22,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterGunComponents(registry);
   RegisterFloatingTextComponents(registry);
   RegisterHealthBarComponents(registry);
+  RegisterCameraComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
