@@ -14,6 +14,7 @@
 #include "progress/global_value.h"
 #include "sdk/sdk_components.h"
 #include "weapons/gun_components.h"
+#include "weapons/projectile_components.h"
 
 namespace evacgame {
 
@@ -23,6 +24,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFloatingTextComponents(registry);
   RegisterHealthBarComponents(registry);
   RegisterCameraComponents(registry);
+  RegisterProjectileComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)

@@ -1,6 +1,7 @@
 #include "weapons/arrow_projectile.h"
 
 #include "core/game_manager.h"
+#include "frontend/floating_text_manager.h"
 #include "frontend/sound_manager.h"
 #include "platform/content/content.h"
 #include "platform/content/field_visitor.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr const char* kHeadName = "head";
 const engine::Vec2 kCriticalTextOffset{0.0f, 1.0f};
 }  // namespace
+
+void FloatingTextLink::ShowWithManager(const std::string& message, engine::Vec2 ownerPosition,
+                                       engine::Vec2 localTextOffset, engine::Color textColor) {
+  if (FloatingTextManager* manager = FloatingTextManager::Instance()) {
+    manager->ShowText(message, ownerPosition, localTextOffset, textColor);
+  }
+}
 
 FloatingTextLink& FloatingTextLink::Current() {
   static FloatingTextLink link;

@@ -35,7 +35,11 @@ namespace evacgame {
 struct FloatingTextLink {
   std::function<void(const std::string& message, engine::Vec2 ownerPosition, engine::Vec2 localTextOffset,
                      engine::Color textColor)>
-      showText = [](const std::string&, engine::Vec2, engine::Vec2, engine::Color) {};
+      showText = ShowWithManager;
+
+  /// The level's FloatingTextManager shows it, when the level has one.
+  static void ShowWithManager(const std::string& message, engine::Vec2 ownerPosition, engine::Vec2 localTextOffset,
+                              engine::Color textColor);
 
   /// The link in use; a test may assign a new one and should restore FloatingTextLink{} after.
   static FloatingTextLink& Current();
