@@ -5,6 +5,7 @@
 #include "core/game_mode.h"
 #include "core/level_manager.h"
 #include "core/level_wave.h"
+#include "core/menu_components.h"
 #include "core/test_finish_level_btn.h"
 #include "enemies/health_bar_components.h"
 #include "frontend/sound_manager.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterHealthBarComponents(registry);
   RegisterCameraComponents(registry);
   RegisterProjectileComponents(registry);
+  RegisterMenuComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
