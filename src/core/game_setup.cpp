@@ -11,6 +11,7 @@
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
 #include "player/camera_components.h"
+#include "player/controller_components.h"
 #include "platform/content/component_registry.h"
 #include "progress/global_value.h"
 #include "sdk/sdk_components.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCameraComponents(registry);
   RegisterProjectileComponents(registry);
   RegisterMenuComponents(registry);
+  RegisterControllerComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
