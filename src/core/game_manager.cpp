@@ -11,6 +11,7 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
+#include "player/player_controller.h"
 #include "progress/global_value.h"
 #include "sdk/tarn_sdk.h"
 
@@ -28,6 +29,8 @@ void GameManager::Awake() {
   State = GameState::Menu;
   listeners.clear();
 }
+
+PlayerController* GameManager::player() const { return dynamic_cast<PlayerController*>(Player.Get()); }
 
 void GameManager::AddListener(IListener* listener) {
   if (!listener) return;

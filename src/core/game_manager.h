@@ -15,6 +15,8 @@ class GameObject;
 
 namespace evacgame {
 
+class PlayerController;
+
 class GameManager : public engine::Behaviour {
  public:
   /// The live hub; nullptr when no level scene is loaded.
@@ -29,10 +31,14 @@ class GameManager : public engine::Behaviour {
   /// Broadcast targets in insertion order; an entry may appear more than once (projectiles
   /// append themselves here directly). Entries read as none once their listener is gone.
   std::vector<engine::Ref<IListener>> listeners;
-  /// The soldier, written by the soldier itself (its PlayerController).
+  /// The soldier, written by the soldier itself (its PlayerController). Held as a plain
+  /// behaviour so that a subsystem's tests can register a stand-in; player() reads it typed.
   engine::Ref<engine::Behaviour> Player;
   std::vector<engine::Ref<engine::GameObject>> enemyAlives;
   std::vector<engine::Ref<engine::GameObject>> listEnemyChasingPlayer;
+
+  /// The registered soldier; nullptr when there is none or it is a stand-in.
+  PlayerController* player() const;
 
   /// Appends the listener unless the list already holds it.
   void AddListener(IListener* listener);
