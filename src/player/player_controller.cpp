@@ -181,7 +181,7 @@ void PlayerController::MeleeAttack() {
   PlayerMeleeWeapon* melee = playerMeleeWeapon.Get();
   if (!melee) return;
   const float now = engine::Time::time();
-  if (!(now > melee->lastAttackTime + melee->rate)) return;
+  if (now <= melee->lastAttackTime + melee->rate) return;
   melee->lastAttackTime = now;
   Trigger("melee-attack");
   Invoke("MeleeCheckEnemy", melee->delayToSync);
