@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   }
 #ifdef EVAC_DESKTOP
   if (!parsed.options.headless) return evacapp::RunDesktop(parsed.options);
+  return evacapp::RunHeadless(parsed.options, evacapp::BakedArt());
+#else
+  return evacapp::RunHeadless(parsed.options, {});
 #endif
-  return evacapp::RunHeadless(parsed.options);
 }

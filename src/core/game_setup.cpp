@@ -1,16 +1,53 @@
 #include "core/game_setup.h"
 
+#include "core/character.h"
+#include "core/game_manager.h"
+#include "core/game_mode.h"
+#include "core/level_manager.h"
+#include "core/level_wave.h"
+#include "core/menu_components.h"
+#include "core/test_finish_level_btn.h"
+#include "enemies/health_bar_components.h"
+#include "frontend/sound_manager.h"
+#include "frontend/text_components.h"
+#include "player/camera_components.h"
+#include "player/controller_components.h"
+#include "platform/content/component_registry.h"
+#include "progress/global_value.h"
 #include "sdk/sdk_components.h"
+#include "weapons/gun_components.h"
+#include "weapons/projectile_components.h"
 
 namespace evacgame {
-namespace {
-std::optional<int> launchLevel;
-}  // namespace
 
-void RegisterGameComponents(engine::ComponentRegistry& registry) { Tarn::RegisterSdkComponents(registry); }
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  Tarn::RegisterSdkComponents(registry);
+  RegisterGunComponents(registry);
+  RegisterFloatingTextComponents(registry);
+  RegisterHealthBarComponents(registry);
+  RegisterCameraComponents(registry);
+  RegisterProjectileComponents(registry);
+  RegisterMenuComponents(registry);
+  RegisterControllerComponents(registry);
+  registry.Register<GameManager>("GameManager")
+      .Method("StartGame", &GameManager::StartGame)
+      .Method("Gamepause", &GameManager::Gamepause)
+      .Method("UnPause", &GameManager::UnPause)
+      .Method("Victory", &GameManager::Victory)
+      .Method("GameOver", &GameManager::GameOver)
+      .Method("UnlockNextLevel", &GameManager::UnlockNextLevel);
+  registry.Register<Character>("Character");
+  registry.Register<LevelManager>("LevelManager");
+  registry.Register<LevelWave>("LevelWave");
+  registry.Register<GameMode>("GameMode").Method("ResetDATA", &GameMode::ResetDATA);
+  registry.Register<TestFinishLevelBtn>("TestFinishLevelBtn").Method("FinishLevel", &TestFinishLevelBtn::FinishLevel);
+  registry.Register<SoundManager>("SoundManager")
+      .Method("ClickBut", &SoundManager::ClickBut)
+      .Method("PauseMusic", &SoundManager::PauseMusic);
+}
 
-void ApplyLaunchOptions(const LaunchOptions& options) { launchLevel = options.level; }
-
-std::optional<int> LaunchLevel() { return launchLevel; }
+void ApplyLaunchOptions(const LaunchOptions& options) {
+  if (options.level) GlobalValue::levelPlaying = *options.level;
+}
 
 }  // namespace evacgame

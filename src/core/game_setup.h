@@ -19,7 +19,4 @@ void RegisterGameComponents(engine::ComponentRegistry& registry);
 /// Called once by the app before the first scene loads.
 void ApplyLaunchOptions(const LaunchOptions& options);
 
-/// The level the app was launched with, if any; read when a level scene starts.
-std::optional<int> LaunchLevel();
-
 }  // namespace evacgame

@@ -13,6 +13,7 @@
 #include "app/session/prefs_opener.h"
 #include "backend/sdl/font_locator.h"
 #include "backend/sdl/sdl_audio_backend.h"
+#include "backend/sdl/sdl_image_source.h"
 #include "backend/sdl/sdl_painter.h"
 #include "backend/sdl/sdl_text_cache.h"
 #include "platform/audio/audio_listener.h"
@@ -51,7 +52,7 @@ int RunScreenshot(const AppOptions& options) {
   if (!sdl.ok) return Fail(std::string("SDL cannot start: ") + SDL_GetError());
   ScriptedRun run(options);
   std::string error;
-  if (!run.Start({OpenPrefs(options.prefsPath), nullptr, {}}, error)) return Fail(error);
+  if (!run.Start({OpenPrefs(options.prefsPath), nullptr, BakedArt()}, error)) return Fail(error);
   run.session().SetScreenSize(kWindowWidth, kWindowHeight);
   if (!run.RunFrames(error)) return Fail(error);
 
@@ -173,7 +174,7 @@ int RunWindow(const AppOptions& options) {
   Window app(window, renderer);
   ScriptedRun run(options);
   std::string error;
-  if (!run.Start({OpenPrefs(options.prefsPath), engine::SdlAudioBackend::Open(engine::AudioMixer::kDefaultSampleRate), {}},
+  if (!run.Start({OpenPrefs(options.prefsPath), engine::SdlAudioBackend::Open(engine::AudioMixer::kDefaultSampleRate), BakedArt()},
                  error)) {
     return Fail(error);
   }
@@ -181,6 +182,10 @@ int RunWindow(const AppOptions& options) {
 }
 
 }  // namespace
+
+engine::ImageSource BakedArt() {
+  return [](const std::string& name) { return engine::LoadPngImage(EVAC_ART_DIR, name); };
+}
 
 int RunDesktop(const AppOptions& options) {
   return options.screenshot.empty() ? RunWindow(options) : RunScreenshot(options);

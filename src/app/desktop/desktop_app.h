@@ -3,10 +3,14 @@
 // gamepad; or, with --screenshot, the last of --frames frames rendered offscreen to a PNG
 // (no display needed).
 #include "app/automation/app_options.h"
+#include "platform/render/texture_bank.h"
 
 namespace evacapp {
 
 /// Returns the process exit code.
 int RunDesktop(const AppOptions& options);
+
+/// The baked sprite sheets of this build, read with SDL_image.
+engine::ImageSource BakedArt();
 
 }  // namespace evacapp

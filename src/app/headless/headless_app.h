@@ -2,10 +2,13 @@
 // The headless app: no window and no sound card, a fixed 1/60 s step, deterministic from
 // its seed and input script. Tests, bots and benchmarks drive the game through it.
 #include "app/automation/app_options.h"
+#include "platform/render/texture_bank.h"
 
 namespace evacapp {
 
 /// Runs the options' frames; returns the process exit code (0 when every frame ran).
-int RunHeadless(const AppOptions& options);
+/// images gives the art its pixels (sizes and colours reach the state dump through
+/// sprites); empty, the art shows as placeholders.
+int RunHeadless(const AppOptions& options, engine::ImageSource images);
 
 }  // namespace evacapp

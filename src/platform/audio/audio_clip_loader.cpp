@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "platform/audio/synth/synth_clip_loader.h"
 #include "platform/audio/wav_codec.h"
 #include "platform/content/resources.h"
 
@@ -14,7 +15,8 @@ std::shared_ptr<AudioClip> LoadAudioClip(Resources& resources, const std::string
   const bool hasExtension = path.ends_with(kExtension);
   const std::optional<std::string> bytes =
       resources.ReadText("resources/" + path + (hasExtension ? "" : std::string(kExtension)));
-  if (!bytes) return nullptr;
+  // Our sounds are synthesised; a recorded WAV of the same name takes their place.
+  if (!bytes) return hasExtension ? nullptr : LoadSynthClip(resources, path);
   // The clip keeps the path content used, so what it reports matches what content names.
   return LoadAudioClip(path, *bytes);
 }

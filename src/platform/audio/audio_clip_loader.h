@@ -1,6 +1,8 @@
 #pragma once
-// Loading clips as content assets. A clip's resource path names a WAV file under the
-// content's resources folder: "Sounds/Shot" is resources/Sounds/Shot.wav. Install the
+// Loading clips as content assets. A clip's resource path names a file under the
+// content's resources folder: "Sounds/Shot" is resources/Sounds/Shot.wav, else the sound
+// patch Shot.synth.json, else the music loop Shot.music.json (both synthesised at load,
+// see docs/sound.md). Install the
 // loader once per Resources; AssetRef<AudioClip> fields and Resources::Load<AudioClip>
 // then find clips through it, and Resources caches them.
 #include <memory>

@@ -9,12 +9,21 @@
 
 namespace engine {
 
+/// Texels at each edge of a frame kept unstretched when it is drawn larger (panels, bars).
+struct SpriteBorder {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+};
+
 struct Sprite {
   std::string name;
   int texture = -1;            ///< TextureBank id
   Rect rect;                   ///< texels in the texture
   Vec2 pivot{0.5f, 0.5f};      ///< fraction of rect, from its bottom left
   float pixelsPerUnit = 100.0f;
+
 
   /// Size in world units.
   Vec2 worldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

@@ -27,7 +27,7 @@ void ReportUnknownKeys(const json& node, std::initializer_list<std::string_view>
 }
 
 void ReadHeader(const json& doc, SpriteSheet& sheet, ContentErrors& errors) {
-  ReportUnknownKeys(doc, {"image", "pixelsPerUnit", "frames"}, "$", errors);
+  ReportUnknownKeys(doc, {"image", "pixelsPerUnit", "frames", "points", "slices"}, "$", errors);
   auto image = doc.find("image");
   if (image != doc.end() && image->is_string() && !image->get<std::string>().empty()) {
     sheet.image = image->get<std::string>();
@@ -40,6 +40,38 @@ void ReadHeader(const json& doc, SpriteSheet& sheet, ContentErrors& errors) {
     sheet.pixelsPerUnit = ppu->get<float>();
   } else {
     errors.Report("$.pixelsPerUnit", "expected a number above 0");
+  }
+}
+
+// Named points in world units from the pivot ("Muzzle_Rifle": [0.82, 1.05]).
+void ReadPoints(const json& doc, SpriteSheet& sheet, ContentErrors& errors) {
+  auto points = doc.find("points");
+  if (points == doc.end()) return;
+  if (!points->is_object()) return errors.Report("$.points", "expected an object of named [x, y] points");
+  for (const auto& [name, node] : points->items()) {
+    if (!IsNumberList(node, 2)) {
+      errors.Report("$.points." + name, "expected [x, y]");
+      continue;
+    }
+    sheet.points[name] = {node[0].get<float>(), node[1].get<float>()};
+  }
+}
+
+// Borders kept when a frame is stretched: [left, top, right, bottom] in texels.
+void ReadSlices(const json& doc, SpriteSheet& sheet, ContentErrors& errors) {
+  auto slices = doc.find("slices");
+  if (slices == doc.end()) return;
+  if (!slices->is_object()) return errors.Report("$.slices", "expected an object of frame borders");
+  for (const auto& [name, node] : slices->items()) {
+    auto frame = sheet.frames.find(name);
+    const bool fits = IsNumberList(node, 4) && std::all_of(node.begin(), node.end(), [](const json& n) {
+                        return n.get<float>() >= 0.0f;
+                      });
+    if (!fits || frame == sheet.frames.end()) {
+      errors.Report("$.slices." + name, frame == sheet.frames.end() ? "no frame of that name" : "expected [left, top, right, bottom]");
+      continue;
+    }
+    sheet.slices[name] = {node[0].get<float>(), node[1].get<float>(), node[2].get<float>(), node[3].get<float>()};
   }
 }
 
@@ -88,6 +120,8 @@ std::shared_ptr<SpriteSheet> SpriteSheetLoader::LoadSheet(Resources& resources, 
   } else {
     errors.Report("$.frames", "expected an object of named frames");
   }
+  ReadPoints(*doc, *sheet, errors);
+  ReadSlices(*doc, *sheet, errors);
   if (image) {
     sheet->texture = textures_.Find(image->name);
   } else {

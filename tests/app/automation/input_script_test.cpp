@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace evacapp {
 namespace {
 
@@ -71,6 +75,27 @@ TEST(InputScript, NamesTheLineOfTheFirstBadEvent) {
     EXPECT_EQ(error.rfind("input line 2: ", 0), 0u) << error;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.line << " -> " << error;
   }
+}
+
+// Scripts come from outside: every file of a JSON conformance corpus, read as a script,
+// is taken or refused with a line number, and nothing crashes.
+TEST(InputScript, SurvivesAJsonConformanceCorpus) {
+  namespace fs = std::filesystem;
+  fs::path corpus = fs::path(EVAC_SOURCE_DIR) / "tests" / "data" / "json-test-suite";
+  ASSERT_TRUE(fs::is_directory(corpus));
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(corpus)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!InputScript::Parse(text.str(), error)) {
+      EXPECT_EQ(error.rfind("input line ", 0), 0u) << entry.path();
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 300);
 }
 
 }  // namespace

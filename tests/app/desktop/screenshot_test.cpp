@@ -28,9 +28,9 @@ TEST(Screenshot, RendersTheLastFrameToAPngOfTheWindowSize) {
     const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
     return row[x * 4] << 16 | row[x * 4 + 1] << 8 | row[x * 4 + 2];
   };
-  // The start scene's title stands in the middle: light glyphs over a darker band.
+  // The start scene's title stands at the top: light glyphs over a darker band.
   int light = 0;
-  for (int y = 260; y < 460; ++y) {
+  for (int y = 50; y < 220; ++y) {
     for (int x = 400; x < 880; ++x) light += (at(x, y) >> 16) > 0xC0 ? 1 : 0;
   }
   EXPECT_GT(light, 2000) << "no text drawn in the title area";

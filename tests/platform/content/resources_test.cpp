@@ -22,12 +22,12 @@ std::string Joined(const LogCapture& capture) {
   return text;
 }
 
-// The shared JSON conformance corpus sits beside the checkouts: y_ files must be accepted,
+// A public JSON conformance corpus (tests/data/json-test-suite): y_ files must be accepted,
 // n_ files rejected, i_ files either way. Fed to the content reader as scenes and as
 // templates, none may crash, and a file that is not read gives exactly one line naming it.
 TEST(ResourcesTest, EveryConformanceCorpusFileIsReadOrRejectedWithOneLineAndNothingCrashes) {
-  fs::path corpus = fs::path(EVAC_SOURCE_DIR).parent_path() / "shared" / "data";
-  if (!fs::is_directory(corpus)) GTEST_SKIP() << "no JSON corpus at " << corpus;
+  fs::path corpus = fs::path(EVAC_SOURCE_DIR) / "tests" / "data" / "json-test-suite";
+  ASSERT_TRUE(fs::is_directory(corpus)) << corpus;
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(corpus)) {
     if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());

@@ -1,0 +1,79 @@
+#pragma once
+// GameManager: the hub of a running level. It holds the level's state and the ordered
+// list of listeners every game event goes to; enemies, waves, menus and projectiles react
+// through it without knowing each other. One hub per level scene; it is not carried over.
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/i_listener.h"
+#include "platform/object/behaviour.h"
+#include "platform/object/ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace evacgame {
+
+class PlayerController;
+
+class GameManager : public engine::Behaviour {
+ public:
+  /// The live hub; nullptr when no level scene is loaded.
+  static GameManager* Instance();
+
+  bool isWatchingAd = false;
+  GameState State = GameState::Menu;
+  int levelStarGot = 0;  ///< stars the level awards; saved by the victory panel
+  int layerGround = 0;
+  int layerEnemy = 0;
+  int layerPlayer = 0;
+  /// Broadcast targets in insertion order; an entry may appear more than once (projectiles
+  /// append themselves here directly). Entries read as none once their listener is gone.
+  std::vector<engine::Ref<IListener>> listeners;
+  /// The soldier, written by the soldier itself (its PlayerController). Held as a plain
+  /// behaviour so that a subsystem's tests can register a stand-in; player() reads it typed.
+  engine::Ref<engine::Behaviour> Player;
+  std::vector<engine::Ref<engine::GameObject>> enemyAlives;
+  std::vector<engine::Ref<engine::GameObject>> listEnemyChasingPlayer;
+
+  /// The registered soldier; nullptr when there is none or it is a stand-in.
+  PlayerController* player() const;
+
+  /// Appends the listener unless the list already holds it.
+  void AddListener(IListener* listener);
+  /// Removes the first entry of the listener, if any.
+  void RemoveListener(IListener* listener);
+
+  /// Play begins: every listener found on the active objects is appended (duplicates
+  /// included) and hears IPlay.
+  void StartGame();
+  void Gamepause();
+  void UnPause();
+  /// The level is won: normal time, music muted, an interstitial if ready, ISuccess, and
+  /// the level recorded as passed. Not guarded: a second call repeats every step.
+  void Victory();
+  /// The level is lost; a repeated call only restores normal time and mutes the music.
+  void GameOver();
+  /// Unlocking happens in Victory; kept for the buttons bound to it.
+  void UnlockNextLevel() {}
+
+  void RigisterEnemy(engine::GameObject* obj);
+  void RemoveEnemy(engine::GameObject* obj);
+  int EnemyAlive() const;
+
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override;
+  void Fields(engine::FieldVisitor& visitor) override;
+
+ private:
+  /// Calls the event on every entry, first to last. Walked by index so that a listener
+  /// registering during the walk cannot invalidate it (it hears the event too).
+  void Broadcast(void (IListener::*event)());
+  void RestoreTimeAndMuteMusic();
+  void OfferInterstitial(const char* placement);
+  void DeveloperShortcuts();
+};
+
+}  // namespace evacgame

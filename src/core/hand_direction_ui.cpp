@@ -1,0 +1,26 @@
+#include "core/hand_direction_ui.h"
+
+#include "core/game_manager.h"
+#include "core/menu_links.h"
+#include "platform/content/field_visitor.h"
+#include "platform/object/game_object.h"
+
+namespace evacgame {
+
+void HandDirectionUI::OnEnable() {
+  GameManager* hub = GameManager::Instance();
+  engine::Behaviour* player = hub ? hub->Player.Get() : nullptr;
+  if (!player) return;
+  std::optional<float> helicopterX = MenuLinks::Current().helicopterX();
+  if (!helicopterX) return;
+  const float playerX = player->transform()->position().x;
+  if (engine::GameObject* left = leftHand.Get()) left->SetActive(*helicopterX < playerX);
+  if (engine::GameObject* right = rightHand.Get()) right->SetActive(playerX < *helicopterX);
+}
+
+void HandDirectionUI::Fields(engine::FieldVisitor& v) {
+  v("leftHand", leftHand);
+  v("rightHand", rightHand);
+}
+
+}  // namespace evacgame

@@ -1,0 +1,18 @@
+#include "core/level_wave.h"
+
+#include "platform/content/field_visitor.h"
+#include "platform/object/game_object.h"
+
+namespace evacgame {
+
+namespace {
+engine::Ref<LevelWave> instance;
+}  // namespace
+
+LevelWave* LevelWave::Instance() { return instance.Get(); }
+
+void LevelWave::Awake() { instance = this; }
+
+void LevelWave::Fields(engine::FieldVisitor& v) { v("missionInformation", missionInformation); }
+
+}  // namespace evacgame

@@ -1,0 +1,20 @@
+#pragma once
+// LevelWave: the mark of a level's content object, and the holder of its mission.
+#include <string>
+
+#include "platform/object/behaviour.h"
+
+namespace evacgame {
+
+class LevelWave : public engine::Behaviour {
+ public:
+  /// The current level's holder; nullptr when no level is in the scene.
+  static LevelWave* Instance();
+
+  std::string missionInformation;  ///< free text kept with the level content
+
+  void Awake() override;
+  void Fields(engine::FieldVisitor& visitor) override;
+};
+
+}  // namespace evacgame

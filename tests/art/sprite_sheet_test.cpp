@@ -1,0 +1,154 @@
+// The committed sprite sheets against what the sprite loader and the game expect: frame
+// lists that parse, frames inside their sheet and apart from each other, unique names,
+// every animation with its frame count, gun muzzles inside the soldier's frames, and
+// committed files that match the generator.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "art/sheet_files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test_support::ReadSvgSize;
+using test_support::SheetFiles;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The JSON parser keeps the last of two equal keys, so frame names are collected as
+// they are read; a document that does not parse comes back discarded.
+json ParseCollectingFrameNames(const std::string& text, std::vector<std::string>& names) {
+  std::string section;
+  json::parser_callback_t collect = [&](int depth, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::key && depth == 1) section = parsed.get<std::string>();
+    if (event == json::parse_event_t::key && depth == 2 && section == "frames") names.push_back(parsed.get<std::string>());
+    return true;
+  };
+  return json::parse(text, collect, false);
+}
+
+struct Rect {
+  int x, y, w, h;
+  bool Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+TEST(SpriteSheets, EveryFrameListParsesAndCutsInsideItsSvgWithoutOverlap) {
+  const auto files = SheetFiles();
+  ASSERT_FALSE(files.empty());
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    std::vector<std::string> names;
+    const json sheet = ParseCollectingFrameNames(ReadText(file), names);
+    ASSERT_FALSE(sheet.is_discarded());
+    const std::string image = sheet.at("image").get<std::string>();
+    EXPECT_EQ(image + ".sheet.json", file.filename().string());
+    EXPECT_EQ(sheet.at("pixelsPerUnit").get<int>(), 100);
+    auto size = ReadSvgSize(test_support::ArtSourceDir() / (image + ".svg"));
+    ASSERT_TRUE(size.has_value()) << "no sheet " << image << ".svg";
+
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a frame name repeats";
+    std::vector<std::pair<std::string, Rect>> rects;
+    for (const auto& [name, frame] : sheet.at("frames").items()) {
+      const auto& r = frame.at("rect");
+      Rect rect{r.at(0).get<int>(), r.at(1).get<int>(), r.at(2).get<int>(), r.at(3).get<int>()};
+      EXPECT_TRUE(rect.w > 0 && rect.h > 0 && rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= size->width &&
+                  rect.y + rect.h <= size->height)
+          << name << " lies outside the " << size->width << "x" << size->height << " sheet";
+      for (const auto& [other, placed] : rects) EXPECT_FALSE(rect.Overlaps(placed)) << name << " overlaps " << other;
+      const auto& pivot = frame.at("pivot");
+      for (int i = 0; i < 2; ++i) EXPECT_TRUE(pivot.at(i) >= 0.0 && pivot.at(i) <= 1.0) << name;
+      rects.emplace_back(name, rect);
+    }
+  }
+}
+
+json LoadSheet(const std::string& name) {
+  std::ifstream in(test_support::SpritesDir() / (name + ".sheet.json"));
+  return json::parse(in, nullptr, false);
+}
+
+TEST(SpriteSheets, EveryAnimationHasItsFrames) {
+  struct Animation {
+    const char* sheet;
+    const char* name;  // frames are name_0 .. name_{count-1}
+    int count;
+  };
+  std::vector<Animation> wanted = {
+      {"Soldier", "Idle", 4}, {"Soldier", "Walk", 8}, {"Soldier", "Shoot_Pistol", 3}, {"Soldier", "Shoot_Rifle", 3},
+      {"Soldier", "Shoot_Shotgun", 3}, {"Soldier", "Shoot_Heavy", 3}, {"Soldier", "Melee", 6}, {"Soldier", "Hurt", 2},
+      {"Soldier", "Dead", 6}, {"Soldier", "Swap", 4},
+      {"Pickups", "Coin", 6}, {"Helicopter", "Fly", 4},
+      {"Effects", "MuzzleFlash", 3}, {"Effects", "Blood", 4}, {"Effects", "Spark", 4}, {"Effects", "Explosion", 8},
+  };
+  for (const char* enemy : {"Grunt", "Brute", "Runner"}) {
+    for (const auto& [anim, count] : std::vector<std::pair<const char*, int>>{{"Idle", 4}, {"Walk", 8}, {"Attack", 6}, {"Hurt", 2}, {"Dead", 6}}) {
+      wanted.push_back({enemy, anim, count});
+    }
+  }
+  for (const Animation& a : wanted) {
+    const json sheet = LoadSheet(a.sheet);
+    ASSERT_FALSE(sheet.is_discarded()) << a.sheet;
+    const json& frames = sheet.at("frames");
+    for (int i = 0; i < a.count; ++i) {
+      EXPECT_TRUE(frames.contains(std::string(a.name) + "_" + std::to_string(i))) << a.sheet << "/" << a.name << "_" << i;
+    }
+    EXPECT_FALSE(frames.contains(std::string(a.name) + "_" + std::to_string(a.count))) << a.sheet << "/" << a.name;
+  }
+}
+
+TEST(SpriteSheets, EveryStillFrameExists) {
+  const std::map<std::string, std::vector<std::string>> wanted = {
+      {"Guns", {"Pistol", "SMG", "AssaultRifle", "Shotgun", "DualPistols", "MachineGun", "SniperRifle", "Laser"}},
+      {"Barrels", {"Wood_Intact", "Wood_Burst", "Explosive_Intact", "Explosive_Burst"}},
+      {"Pickups", {"Health", "Ammo", "Grenade"}},
+      {"Backgrounds", {"Far", "Mid", "Near", "Ground"}},
+      {"Effects", {"Tracer", "Shell", "Grenade", "Rocket"}},
+      {"UI", {"Button_Shoot", "Button_Melee", "Button_Grenade", "Button_Rocket", "Button_NextGun", "Button_Pause",
+              "Button_SoundOn", "Button_SoundOff", "Button_MusicOn", "Button_MusicOff", "Joystick_Base",
+              "Joystick_Knob", "Panel", "Star_Empty", "Star_Full", "Coin", "Ammo", "Pointer", "Bar_Frame", "Bar_Fill"}},
+  };
+  for (const auto& [name, frames] : wanted) {
+    const json sheet = LoadSheet(name);
+    ASSERT_FALSE(sheet.is_discarded()) << name;
+    for (const std::string& frame : frames) EXPECT_TRUE(sheet.at("frames").contains(frame)) << name << "/" << frame;
+  }
+}
+
+TEST(SpriteSheets, EachGunMuzzleLiesInsideItsShootingFrame) {
+  const json soldier = LoadSheet("Soldier");
+  ASSERT_FALSE(soldier.is_discarded());
+  const double ppu = soldier.at("pixelsPerUnit").get<double>();
+  for (const char* kind : {"Pistol", "Rifle", "Shotgun", "Heavy"}) {
+    SCOPED_TRACE(kind);
+    const json& muzzle = soldier.at("points").at(std::string("Muzzle_") + kind);
+    const json& frame = soldier.at("frames").at(std::string("Shoot_") + kind + "_0");
+    const double w = frame["rect"][2].get<double>() / ppu, h = frame["rect"][3].get<double>() / ppu;
+    const double px = frame["pivot"][0].get<double>() * w, py = frame["pivot"][1].get<double>() * h;
+    const double x = muzzle.at(0).get<double>(), y = muzzle.at(1).get<double>();
+    EXPECT_GT(x, 0.2) << "the muzzle sits in front of the body";
+    EXPECT_TRUE(x >= -px && x <= w - px && y >= -py && y <= h - py) << x << ", " << y;
+  }
+}
+
+TEST(SpriteSheets, CommittedFilesMatchTheGenerator) {
+  const fs::path python = "/usr/bin/python3";
+  if (!fs::exists(python)) GTEST_SKIP() << "no " << python;
+  const std::string command = python.string() + " " + (fs::path(EVAC_SOURCE_DIR) / "tools/art/make_art.py").string() + " --check";
+  EXPECT_EQ(std::system(command.c_str()), 0) << "regenerate with: " << command.substr(0, command.size() - 8);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,113 @@
+// The game's soldier template, in the game's own level scene.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/session/game_session.h"
+#include "core/game_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/content/content.h"
+#include "platform/input/input_system.h"
+#include "platform/log/log.h"
+#include "platform/object/game_object.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/prefs/memory_prefs_backend.h"
+#include "player/player_components.h"
+#include "player/player_controller.h"
+
+namespace evacgame {
+namespace {
+
+class SoldierContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session = std::make_unique<evacapp::GameSession>(
+        evacapp::SessionSettings{},
+        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), nullptr, {}});
+    RegisterPlayerComponents(session->content().registry());
+    std::string error;
+    ASSERT_TRUE(session->Start("Playing", error)) << error;
+    Step();
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) session->engine().Step(1.0f / 60.0f);
+  }
+  PlayerController* Spawn() {
+    auto source = session->content().resources().LoadTemplate("Player/Soldier");
+    EXPECT_TRUE(source);
+    if (!source) return nullptr;
+    engine::GameObject* object = session->content().Instantiate(*source, engine::Vec3{0, -2, 0}, std::nullopt);
+    return object ? object->GetComponent<PlayerController>() : nullptr;
+  }
+
+  std::unique_ptr<evacapp::GameSession> session;
+};
+
+TEST_F(SoldierContentTest, TheTemplateIsAPlayerWithItsMuzzleAtTheSheetsRiflePoint) {
+  engine::LogCapture log;
+  PlayerController* soldier = Spawn();
+  ASSERT_NE(soldier, nullptr);
+  engine::GameObject* object = soldier->gameObject();
+  EXPECT_EQ(object->layer(), session->content().NameToLayer("Player"));
+  ASSERT_NE(object->GetComponent<engine::BoxCollider2D>(), nullptr);
+  ASSERT_NE(object->GetComponent<engine::Rigidbody2D>(), nullptr);
+  EXPECT_EQ(object->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Kinematic);
+  const auto* helper = object->GetComponent<PlayerSpineHelper>();
+  ASSERT_NE(helper, nullptr);
+  const engine::Vec2 muzzle = helper->GetFireWorldPoint();
+  EXPECT_NEAR(muzzle.x, 0.82f, 1e-5f);
+  EXPECT_NEAR(muzzle.y, -2 + 1.05f, 1e-5f);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(SoldierContentTest, EverySetOfTheSoldierTakesEveryParameterTheSoldierSets) {
+  engine::LogCapture log;
+  for (const char* path : {"Animations/SoldierPistol", "Animations/SoldierRifle", "Animations/SoldierShotgun",
+                           "Animations/SoldierHeavy", "Animations/SoldierMelee"}) {
+    SCOPED_TRACE(path);
+    engine::AssetRef<engine::AnimationSet> set;
+    ASSERT_TRUE(set.Resolve(session->content().resources(), path));
+    for (const char* parameter : {"speed", "hurt", "dead", "melee-attack", "swap-gun", "shoot", "reload", "reloading",
+                                  "isReloadPerShootNeeded"}) {
+      EXPECT_GE(set->FindParameter(parameter), 0) << parameter;
+    }
+    for (const char* state : {"Idle", "Walk", "Hurt", "Dead", "Swap", "Reload"}) EXPECT_GE(set->FindState(state), 0);
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(SoldierContentTest, WalksShootsStrikesAndDiesWithoutAContentComplaint) {
+  engine::LogCapture log;
+  PlayerController* soldier = Spawn();
+  ASSERT_NE(soldier, nullptr);
+  Step();
+  GameManager::Instance()->StartGame();
+  engine::InputSystem& input = session->input();
+  input.SetVirtualAxis("Horizontal", -1);
+  input.SetVirtualButton("Shoot", true);
+  Step(30);
+  input.SetVirtualButton("Shoot", false);
+  input.SetVirtualAxis("Horizontal", 0);
+  for (const char* button : {"Melee", "Melee", "Shoot"}) {
+    input.SetVirtualButton(button, true);
+    Step();
+    input.SetVirtualButton(button, false);
+    Step(70);
+  }
+  soldier->ReloadGun();
+  Step(150);
+  soldier->TakeDamage(1, {}, {}, nullptr);
+  soldier->TakeDamage(static_cast<float>(soldier->health), {}, {}, nullptr);
+  Step(60);
+  EXPECT_EQ(soldier->anim->GetCurrentAnimatorStateInfo().name, "Dead");
+  for (const engine::LogLine& line : log.Lines()) {
+    // Tests run without the baked art, whose sheets then show placeholders.
+    if (line.text.starts_with("render: image")) continue;
+    EXPECT_EQ(line.level, engine::LogLevel::Log) << line.text;
+  }
+}
+
+}  // namespace
+}  // namespace evacgame

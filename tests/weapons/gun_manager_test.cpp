@@ -1,0 +1,272 @@
+#include "weapons/gun_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/session/game_session.h"
+#include "core/game_manager.h"
+#include "core/hub_links.h"
+#include "platform/audio/audio_service.h"
+#include "platform/audio/recording_audio_backend.h"
+#include "platform/content/content.h"
+#include "platform/engine/engine.h"
+#include "platform/log/log.h"
+#include "platform/object/game_object.h"
+#include "platform/prefs/memory_prefs_backend.h"
+#include "platform/scene/scene_manager.h"
+#include "progress/global_value.h"
+#include "weapons/gun_components.h"
+#include "weapons/gun_links.h"
+
+namespace evacgame {
+namespace {
+
+// The level's soldier as far as the gun manager sees it: the hub's registered player.
+class SoldierProbe : public engine::Behaviour {
+ public:
+  void Awake() override {
+    if (GameManager* hub = GameManager::Instance()) hub->Player = this;
+  }
+};
+
+// A game over the test catalogue (tests/data/guns): guns A1 and A2 in slot A, B1 and its
+// twin B1Twin (same gunID "B1") in slot B. "Menu" holds the settings object and a gun
+// manager; "Level" a hub, a sound manager, the soldier and another gun manager.
+class GunGame {
+ public:
+  GunGame() {
+    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
+    audio = recorder.get();
+    session = std::make_unique<evacapp::GameSession>(
+        evacapp::SessionSettings{EVAC_SOURCE_DIR "/tests/data/guns", 1, {}},
+        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
+    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    RegisterGunComponents(session->content().registry());
+    session->content().registry().Register<SoldierProbe>("SoldierProbe");
+    GunLinks::Current().setGun = [this](engine::Behaviour& player, GunTypeID& gun) {
+      taken.push_back(player.name() + ":" + gun.name());
+    };
+  }
+  ~GunGame() {
+    session.reset();
+    GunLinks::Current() = GunLinks{};
+    HubLinks::Current() = HubLinks{};
+  }
+
+  /// Chooses the slots' guns by gunID ("" leaves a slot empty), then opens the scene.
+  GunManager* Start(const std::string& scene, const std::string& slotA = "", const std::string& slotB = "") {
+    if (!slotA.empty()) GlobalValue::pickGun(0, slotA);
+    if (!slotB.empty()) GlobalValue::pickGun(1, slotB);
+    std::string error;
+    EXPECT_TRUE(session->Start(scene, error)) << error;
+    return GunManager::Instance();
+  }
+  void Load(const std::string& scene) {
+    engine::SceneManager::LoadScene(scene);
+    session->engine().Step(1.0f / 60.0f);
+  }
+  GunTypeID* Gun(const std::string& name) const {
+    engine::GameObject* object = session->engine().world().Find(name, true);
+    return object ? object->GetComponent<GunTypeID>() : nullptr;
+  }
+  static std::vector<std::string> Names(const std::vector<engine::Ref<GunTypeID>>& guns) {
+    std::vector<std::string> names;
+    for (const auto& gun : guns) names.push_back(gun ? gun->name() : "none");
+    return names;
+  }
+  static std::string NameOf(const GunTypeID* gun) { return gun ? gun->name() : "none"; }
+  size_t SwapSounds() const { return audio->StartsOf("Sounds/Swap").size(); }
+
+  std::unique_ptr<evacapp::GameSession> session;
+  engine::RecordingAudioBackend* audio = nullptr;
+  std::vector<std::string> taken;  ///< "player:gun" for every gun handed to the soldier
+};
+
+using Names = std::vector<std::string>;
+
+TEST(GunManagerTest, CarriesTheChosenGunsOrTheWholeCatalogueWhenTheLevelIsOpenedDirectly) {
+  struct Case {
+    const char* scene;
+    const char* slotA;
+    const char* slotB;
+    Names carried;
+  };
+  const Case cases[] = {
+      {"Menu", "A2", "B1", {"A2", "B1", "B1Twin"}},
+      {"Menu", "A1", "", {"A1"}},
+      {"Menu", "", "", {}},
+      // Without the settings object the picks do not matter.
+      {"Level", "A2", "", {"A1", "A2", "B1", "B1Twin"}},
+  };
+  for (const Case& c : cases) {
+    GunGame game;
+    GunManager* manager = game.Start(c.scene, c.slotA, c.slotB);
+    ASSERT_NE(manager, nullptr) << c.scene;
+    EXPECT_EQ(GunGame::Names(manager->listGun), (Names{"A1", "A2", "B1", "B1Twin"}));
+    EXPECT_EQ(GunGame::Names(manager->listGunPicked), c.carried) << c.scene << " " << c.slotA << " " << c.slotB;
+  }
+}
+
+TEST(GunManagerTest, ALaterManagerDestroysItselfAndTheFirstOutlivesTheLevel) {
+  GunGame game;
+  GunManager* first = game.Start("Menu", "A1");
+  ASSERT_NE(first, nullptr);
+  game.Load("Level");
+  EXPECT_EQ(GunManager::Instance(), first);
+  EXPECT_EQ(game.session->engine().world().FindObjectsOfType<GunManager>(true).size(), 1u);
+  EXPECT_EQ(game.session->engine().world().FindObjectsOfType<GunTypeID>(true).size(), 4u);
+  EXPECT_EQ(GunGame::Names(first->listGun), (Names{"A1", "A2", "B1", "B1Twin"}));
+  EXPECT_EQ(GunGame::Names(first->listGunPicked), (Names{"A1"}));
+
+  // Leaving the level rebuilds the carried guns from the picks, with the first in hand.
+  GlobalValue::pickGun(1, "B1");
+  first->AddGun(game.Gun("A2"));
+  first->NextGun();
+  game.Load("Empty");
+  EXPECT_EQ(GunManager::Instance(), first);
+  EXPECT_EQ(GunGame::Names(first->listGunPicked), (Names{"A1", "B1", "B1Twin"}));
+  EXPECT_EQ(GunGame::NameOf(first->getGunID()), "A1");
+}
+
+TEST(GunManagerTest, NextGunWrapsRoundAndHandsEachGunToTheSoldierWithTheSwapSound) {
+  GunGame game;
+  GunManager* manager = game.Start("Level");
+  ASSERT_NE(manager, nullptr);
+  Names inHand;
+  for (int i = 0; i < 4; ++i) {
+    manager->NextGun();
+    inHand.push_back(GunGame::NameOf(manager->getGunID()));
+  }
+  EXPECT_EQ(inHand, (Names{"A2", "B1", "B1Twin", "A1"}));
+  EXPECT_EQ(game.taken, (Names{"Soldier:A2", "Soldier:B1", "Soldier:B1Twin", "Soldier:A1"}));
+  EXPECT_EQ(game.SwapSounds(), 4u);
+
+  engine::LogCapture log;
+  manager->listGunPicked.clear();
+  manager->NextGun();
+  EXPECT_EQ(manager->getGunID(), nullptr);
+  EXPECT_TRUE(log.Contains("NextGun with no carried gun"));
+  EXPECT_TRUE(log.Contains("no carried gun at position"));
+  EXPECT_EQ(game.taken.size(), 4u);
+  EXPECT_EQ(game.SwapSounds(), 4u);
+}
+
+TEST(GunManagerTest, OutsideALevelNextGunOnlyMovesTheGunInHand) {
+  GunGame game;
+  GunManager* manager = game.Start("Menu", "A1", "B1");
+  ASSERT_NE(manager, nullptr);
+  manager->NextGun();
+  EXPECT_EQ(GunGame::NameOf(manager->getGunID()), "B1");
+  EXPECT_TRUE(game.taken.empty());
+}
+
+TEST(GunManagerTest, NextGunToAGunSwitchesToEveryCarriedEntryOfItsIdUnlessItIsInHand) {
+  struct Case {
+    const char* gun;
+    const char* removedFirst;
+    Names taken;
+    const char* inHand;
+  };
+  const Case cases[] = {
+      {"A1", "", {}, "A1"},
+      {"B1Twin", "", {"Soldier:B1", "Soldier:B1Twin"}, "B1Twin"},
+      {"A2", "A2", {}, "A1"},
+  };
+  for (const Case& c : cases) {
+    GunGame game;
+    GunManager* manager = game.Start("Level");
+    ASSERT_NE(manager, nullptr);
+    manager->RemoveGun(game.Gun(c.removedFirst));
+    manager->NextGun(game.Gun(c.gun));
+    EXPECT_EQ(game.taken, c.taken) << c.gun;
+    EXPECT_EQ(game.SwapSounds(), c.taken.size()) << c.gun;
+    EXPECT_EQ(GunGame::NameOf(manager->getGunID()), c.inHand) << c.gun;
+  }
+}
+
+TEST(GunManagerTest, APickedUpGunIsCarriedTakenInHandAndFull) {
+  struct Case {
+    const char* slotA;
+    const char* slotB;
+    const char* pickedUp;  ///< gunID of the pickup's own record
+    Names carried;
+    Names taken;
+    const char* inHand;
+  };
+  const Case cases[] = {
+      // The gun in hand is only refilled: no swap, no sound.
+      {"A1", "", "A1", {"A1"}, {}, "A1"},
+      {"A1", "", "A2", {"A1", "A2"}, {"Soldier:A2"}, "A2"},
+      // Both catalogue entries of the id join; the hand ends on the last.
+      {"A1", "", "B1", {"A1", "B1", "B1Twin"}, {"Soldier:B1", "Soldier:B1Twin"}, "B1Twin"},
+      {"A1", "B1", "B1", {"A1", "B1", "B1Twin"}, {"Soldier:B1", "Soldier:B1Twin"}, "B1Twin"},
+  };
+  for (const Case& c : cases) {
+    GunGame game;
+    GunManager* manager = game.Start("Menu", c.slotA, c.slotB);
+    ASSERT_NE(manager, nullptr);
+    game.Load("Level");
+    for (GunTypeID* gun : {game.Gun("A1"), game.Gun("A2"), game.Gun("B1")}) gun->bullet(1);
+    auto* pickup = engine::GameObject::Create("Pickup")->AddComponent<GunTypeID>();
+    pickup->gunID = c.pickedUp;
+    manager->SetNewGunDuringGameplay(pickup);
+    EXPECT_EQ(GunGame::Names(manager->listGunPicked), c.carried) << c.pickedUp;
+    EXPECT_EQ(game.taken, c.taken) << c.pickedUp;
+    EXPECT_EQ(game.SwapSounds(), c.taken.size()) << c.pickedUp;
+    GunTypeID* inHand = manager->getGunID();
+    ASSERT_NE(inHand, nullptr) << c.pickedUp;
+    EXPECT_EQ(inHand->name(), c.inHand) << c.pickedUp;
+    EXPECT_EQ(inHand->bullet(), inHand->maxBullet) << c.pickedUp;
+  }
+}
+
+TEST(GunManagerTest, AGunMissingFromTheCatalogueChangesNothing) {
+  GunGame game;
+  GunManager* manager = game.Start("Level");
+  ASSERT_NE(manager, nullptr);
+  auto* stranger = engine::GameObject::Create("Stranger")->AddComponent<GunTypeID>();
+  stranger->gunID = "Z";
+  engine::LogCapture log;
+  manager->SetNewGunDuringGameplay(stranger);
+  EXPECT_TRUE(log.Contains("'Z' is not in the catalogue", engine::LogLevel::Warning));
+  EXPECT_EQ(manager->listGunPicked.size(), 4u);
+  EXPECT_TRUE(game.taken.empty());
+}
+
+TEST(GunManagerTest, StockChangesReachEveryCarriedGunCappedAtItsMaximum) {
+  GunGame game;
+  GunManager* manager = game.Start("Level");
+  ASSERT_NE(manager, nullptr);
+  GunTypeID* a1 = game.Gun("A1");
+  GunTypeID* a2 = game.Gun("A2");
+  manager->RemoveGun(game.Gun("B1Twin"));  // its twin shares the stock: one entry keeps sums plain
+  a1->bullet(5);
+  a2->bullet(15);
+  manager->AddBullet(3);
+  EXPECT_EQ(a1->bullet(), 8);
+  EXPECT_EQ(a2->bullet(), 18);
+  manager->AddBullet(30);
+  EXPECT_EQ(a1->bullet(), 10);
+  EXPECT_EQ(a2->bullet(), 20);
+  manager->AddBullet(-25);
+  EXPECT_EQ(a1->bullet(), -15);
+  manager->AddBullet(INT_MAX);
+  EXPECT_EQ(a1->bullet(), 10);
+  a1->bullet(0);
+  game.Gun("B1")->bullet(2);
+  manager->ResetGunBullet();
+  EXPECT_EQ(a1->bullet(), 10);
+  EXPECT_EQ(game.Gun("B1")->bullet(), 30);
+
+  // A gun may be carried twice; removing takes its first entry only.
+  manager->AddGun(a1, true);
+  manager->RemoveGun(a1);
+  EXPECT_EQ(GunGame::Names(manager->listGunPicked), (Names{"A2", "B1", "A1"}));
+}
+
+}  // namespace
+}  // namespace evacgame

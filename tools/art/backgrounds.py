@@ -1,0 +1,258 @@
+"""The parallax backgrounds, each a strip that tiles horizontally (the ground tile both
+ways): far sky with clouds and mesas, mid city ruins, near rubble band, ground tile.
+
+Anything that crosses a strip's edge is drawn again one strip-width over, and ridges are
+sums of whole-period waves, so the right edge runs on into the left.
+Distant layers are outlined in their own shade instead of ink and lose contrast with
+distance; only the near band carries the full ink outline of the playfield.
+"""
+import math
+import random
+
+from palette import (CLOUD, CONCRETE, DIRT, FAR_HILL, FAR_HILL_2, GEAR, HOOP, INK, INNER_W, RUIN, RUIN_DARK, RUST,
+                     SAND, SANDBAG, SKY_LOW, SKY_MID, SKY_TOP, SMOKE_LIGHT, WINDOW, WOOD)
+from svgkit import Material, blob, circle, ellipse, line, linear_gradient, path, poly, puffs, rrect, shaded
+
+M = lambda t: Material(*t)  # noqa: E731
+
+STRIP_W = 2048
+FAR_H, MID_H, NEAR_H, TILE = 880, 560, 300, 256
+
+
+def tiled(width, x, span, draw):
+    """draw(x) plus its copies one width to either side when it reaches past an edge."""
+    out = [draw(x)]
+    if x + span > width:
+        out.append(draw(x - width))
+    if x - span < 0:
+        out.append(draw(x + width))
+    return "".join(out)
+
+
+def ridge(width, base, bottom, waves, step=16):
+    """A closed hill line: base + sum of a*sin(2*pi*k*x/width + phase) for (k, a, phase)."""
+    pts = []
+    for i in range(width // step + 1):
+        x = i * step
+        y = base + sum(a * math.sin(2 * math.pi * k * x / width + ph) for k, a, ph in waves)
+        pts.append((x, y))
+    return poly(pts + [(width, bottom), (0, bottom)])
+
+
+# ---- far: sky, sun, clouds, mesas --------------------------------------------------------------
+
+def cloud(x, y, s, rnd):
+    circles = [(x + dx * s, y + dy * s, r * s) for dx, dy, r in
+               ((-60, 8, 34), (-22, -14, 44), (22, -22, 50), (64, -4, 38), (96, 12, 26), (-92, 16, 22), (30, 14, 36))]
+    circles = [(cx + rnd.uniform(-4, 4), cy, r * rnd.uniform(0.9, 1.1)) for cx, cy, r in circles]
+    return puffs(circles, M(CLOUD), width=2.5, shade_shift=(0.08, 0.16), ink=CLOUD[1])
+
+
+def mesa(x, base, w, h, mat):
+    top = base - h
+    d = poly([(x - w * 0.62, base), (x - w * 0.5, top + h * 0.35), (x - w * 0.42, top + 6), (x - w * 0.36, top),
+              (x + w * 0.34, top), (x + w * 0.4, top + 8), (x + w * 0.46, top + h * 0.3), (x + w * 0.64, base)])
+    band = rrect(x - w, top + h * 0.34, 2 * w, 8, 0)
+    return (path(d, mat.base, mat.shade, 2.5) +
+            path(poly([(x + w * 0.1, top), (x + w * 0.34, top), (x + w * 0.4, top + 8), (x + w * 0.46, top + h * 0.3),
+                       (x + w * 0.64, base), (x + w * 0.2, base)]), mat.shade) +
+            path(band, mat.light, extra=' opacity="0.5"'))
+
+
+def far(defs):
+    w, h = STRIP_W, FAR_H
+    sky = linear_gradient(defs, "sky", [(0, SKY_TOP), (0.55, SKY_MID), (1, SKY_LOW)])
+    out = [f'<rect width="{w}" height="{h}" fill="{sky}"/>']
+    out.append(path(circle(1480, 560, 150), "#fff3d4", extra=' opacity="0.25"'))
+    out.append(path(circle(1480, 560, 105), "#fff3d4", extra=' opacity="0.4"'))
+    out.append(path(circle(1480, 560, 74), "#fff6de", "#f6d9a4", 2.5))
+    for x, y, s in ((180, 170, 1.2), (620, 300, 0.8), (980, 120, 1.4), (1360, 250, 0.9), (1760, 150, 1.15),
+                    (1990, 360, 0.7), (420, 430, 0.6)):
+        out.append(tiled(w, x, 150 * s, lambda cx: cloud(cx, y, s, random.Random(int(x)))))
+    hill_far = Material("#e3b386", "#d29e72", "#efc89e")
+    for x, mw, mh in ((260, 260, 120), (900, 180, 90), (1250, 320, 150), (1820, 220, 105)):
+        out.append(tiled(w, x, mw * 0.7, lambda cx: mesa(cx, h - 150, mw, mh, hill_far)))
+    out.append(path(ridge(w, h - 160, h, [(3, 14, 0.4), (7, 6, 1.3), (1, 10, 2.0)]), FAR_HILL[0], FAR_HILL[1], 2.5))
+    out.append(path(ridge(w, h - 95, h, [(2, 18, 1.1), (5, 9, 0.2), (11, 4, 2.2)]), FAR_HILL_2[0], FAR_HILL_2[1], 2.5))
+    return "".join(out)
+
+
+# ---- mid: city ruins -----------------------------------------------------------------------------
+
+def building(defs, x, base, bw, bh, mat, window, rnd, outline):
+    top = base - bh
+    crown = [(x, top + rnd.uniform(0, 14))]
+    steps = max(3, int(bw // 22))
+    for i in range(1, steps):
+        crown.append((x + bw * i / steps, top + rnd.uniform(-4, 30) * (1 if i % 2 else 0.4)))
+    crown.append((x + bw, top + rnd.uniform(0, 18)))
+    body = poly(crown + [(x + bw, base), (x, base)])
+    wins = []
+    cols = max(1, int((bw - 16) // 24))
+    rows = max(1, int((bh - 40) // 34))
+    for r in range(rows):
+        for c in range(cols):
+            if rnd.random() < 0.18:
+                continue
+            wx = x + 12 + c * ((bw - 24) / cols) + 3
+            wy = top + 36 + r * 34
+            ww, wh = (bw - 24) / cols - 8, 18
+            if rnd.random() < 0.2:
+                wins.append(path(poly([(wx, wy + wh), (wx + ww * 0.3, wy + 4), (wx + ww * 0.6, wy + 10), (wx + ww, wy),
+                                       (wx + ww, wy + wh)]), window))
+            else:
+                wins.append(path(rrect(wx, wy, ww, wh, 1.5), window))
+    side = rrect(x + bw * 0.78, top - 40, bw, bh + 80, 0)
+    return shaded(defs, body, mat, shade=[side], light=[rrect(x + 4, top, 5, bh, 0)], details=wins, width=2.5, ink=outline)
+
+
+def water_tower(x, base, mat, outline):
+    legs = "".join(line([(x + dx, base), (x + dx * 0.6, base - 120)], outline, 4) for dx in (-30, -10, 10, 30))
+    brace = line([(x - 26, base - 40), (x + 26, base - 80)], outline, 2) + line([(x + 26, base - 40), (x - 26, base - 80)], outline, 2)
+    tank = rrect(x - 36, base - 190, 72, 72, 10)
+    roof = poly([(x - 42, base - 188), (x, base - 218), (x + 42, base - 188)])
+    return (legs + brace + path(tank, mat.base, outline, 2.5) + path(rrect(x + 14, base - 190, 22, 72, 0), mat.shade) +
+            path(roof, mat.shade, outline, 2.5) + line([(x - 36, base - 160), (x + 36, base - 160)], outline, 2))
+
+
+def crane(x, base, outline):
+    mast = "".join(line([(x + dx, base), (x + dx, base - 300)], outline, 3) for dx in (-8, 8))
+    lattice = "".join(line([(x - 8, base - k * 24), (x + 8, base - (k + 1) * 24)], outline, 1.6) for k in range(12))
+    jib = line([(x - 60, base - 300), (x + 230, base - 300)], outline, 5) + line([(x - 60, base - 286), (x + 200, base - 296)], outline, 2)
+    cable = line([(x + 180, base - 300), (x + 180, base - 200)], outline, 1.6) + path(rrect(x + 172, base - 202, 16, 12, 2), RUST[1])
+    tie = line([(x, base - 340), (x - 60, base - 300)], outline, 2) + line([(x, base - 340), (x + 230, base - 300)], outline, 2)
+    return mast + lattice + jib + cable + tie + line([(x, base - 300), (x, base - 342)], outline, 3)
+
+
+def mid(defs):
+    w, h = STRIP_W, MID_H
+    rnd = random.Random(5)
+    back_ink, front_ink = RUIN_DARK[1], "#4e3730"
+    back = Material("#a98572", "#977463", "#b9978a")
+    out = []
+    for x in range(-40, w, 150):
+        bw, bh = rnd.uniform(110, 170), rnd.uniform(230, 380)
+        out.append(tiled(w, x, bw, lambda bx: building(defs, bx, h - 40, bw, bh, back, "#8a6a5c", random.Random(int(bx) % w + 1), back_ink)))
+    out.append(crane(1150, h - 60, back_ink))
+    out.append(tiled(w, 40, 60, lambda cx: water_tower(cx, h - 70, back, back_ink)))
+    smoke = [(620 + k * 16, h - 290 - k * 38, 20 + k * 6) for k in range(5)]
+    out.append(puffs(smoke, M(SMOKE_LIGHT), width=2, opacity=0.55, ink=SMOKE_LIGHT[1]))
+    for x in range(20, w, 210):
+        bw, bh = rnd.uniform(120, 190), rnd.uniform(140, 270)
+        out.append(tiled(w, x, bw, lambda bx: building(defs, bx, h - 30, bw, bh, M(RUIN), WINDOW, random.Random(int(bx) % w + 7), front_ink)))
+    out.append(path(ridge(w, h - 48, h, [(4, 10, 0.5), (9, 6, 1.7), (17, 3, 0.3)]), RUIN_DARK[0], front_ink, 2.5))
+    return "".join(out)
+
+
+# ---- near: rubble band ---------------------------------------------------------------------------
+
+def sandbags(defs, x, base, cols, rows):
+    out = []
+    for r in range(rows):
+        for c in range(cols - r):
+            bx = x + c * 40 + r * 20
+            by = base - 20 - r * 22
+            out.append(shaded(defs, blob([(bx, by + 10), (bx + 2, by), (bx + 20, by - 3), (bx + 38, by), (bx + 40, by + 10),
+                                          (bx + 36, by + 20), (bx + 20, by + 22), (bx + 4, by + 20)], 0.8), M(SANDBAG),
+                              rim=(2, 3), light=[ellipse(bx + 14, by + 4, 8, 3)],
+                              details=[line([(bx + 8, by + 11), (bx + 14, by + 11)], SANDBAG[1], INNER_W)]))
+    return "".join(out)
+
+
+def slab(defs, x, base, sw, sh, tilt):
+    d = poly([(x, base), (x + 6, base - sh), (x + sw * 0.6, base - sh - tilt), (x + sw, base - sh * 0.6), (x + sw - 4, base)])
+    cracks = [line([(x + sw * 0.3, base - sh + 4), (x + sw * 0.4, base - sh * 0.5), (x + sw * 0.32, base - 6)], CONCRETE[1], INNER_W)]
+    rebar = line([(x + sw * 0.6, base - sh - tilt), (x + sw * 0.7, base - sh - tilt - 22), (x + sw * 0.78, base - sh - tilt - 30)], RUST[1], 2.5)
+    return rebar + shaded(defs, d, M(CONCRETE), rim=(4, 3), light=[rrect(x + 6, base - sh, sw * 0.5, 5, 2)], details=cracks)
+
+
+def tyre(defs, x, base):
+    return (shaded(defs, ellipse(x, base - 16, 30, 16), M(GEAR), rim=(2, 3)) +
+            path(ellipse(x, base - 18, 14, 6), GEAR[1], INK, INNER_W))
+
+
+def fence(x, base, span):
+    posts = "".join(line([(x + k * span / 3, base), (x + k * span / 3 + 3, base - 90)], INK, 7) +
+                    line([(x + k * span / 3, base), (x + k * span / 3 + 3, base - 90)], WOOD[1], 3.5) for k in range(4))
+    wires = "".join(line([(x, base - 30 - j * 24), (x + span + 3, base - 36 - j * 22)], HOOP[0], 1.6) for j in range(3))
+    coil = "".join(path(ellipse(x + 16 + k * 22, base - 14, 13, 12), "none", HOOP[1], 1.8) for k in range(int(span // 22)))
+    return wires + posts + coil
+
+
+def rust_drum(defs, x, base, tipped):
+    if tipped:
+        return shaded(defs, rrect(x, base - 44, 76, 44, 8), M(RUST), rim=(0, 4),
+                      details=[line([(x + 24, base - 44), (x + 24, base)], RUST[1], INNER_W),
+                               line([(x + 52, base - 44), (x + 52, base)], RUST[1], INNER_W)]) + \
+            shaded(defs, ellipse(x + 74, base - 22, 10, 22), M(RUST), rim=(2, 0))
+    return shaded(defs, rrect(x, base - 80, 52, 80, 6), M(RUST), rim=(4, 0), light=[rrect(x + 6, base - 74, 5, 66, 2)],
+                  details=[line([(x, base - 54), (x + 52, base - 54)], RUST[1], INNER_W),
+                           line([(x, base - 26), (x + 52, base - 26)], RUST[1], INNER_W)])
+
+
+def near(defs):
+    w, h = STRIP_W, NEAR_H
+    ground = 168
+    out = [path(ridge(w, ground - 22, h, [(5, 8, 0.9), (13, 4, 0.1), (2, 6, 2.2)]), DIRT[0], INK, 2.5)]
+    pieces = [
+        (60, 240, lambda x: sandbags(defs, x, ground, 5, 3)),
+        (360, 90, lambda x: slab(defs, x, ground, 90, 58, 14)),
+        (500, 60, lambda x: tyre(defs, x, ground)),
+        (600, 200, lambda x: fence(x, ground, 200)),
+        (860, 60, lambda x: rust_drum(defs, x, ground, False)),
+        (930, 90, lambda x: rust_drum(defs, x, ground, True)),
+        (1080, 140, lambda x: slab(defs, x, ground, 140, 84, -10)),
+        (1250, 200, lambda x: sandbags(defs, x, ground, 4, 2)),
+        (1470, 200, lambda x: fence(x, ground, 200)),
+        (1700, 60, lambda x: tyre(defs, x, ground) + tyre(defs, x + 26, ground - 24)),
+        (1800, 110, lambda x: slab(defs, x, ground, 110, 64, 20)),
+        (1940, 52, lambda x: rust_drum(defs, x, ground, False)),
+    ]
+    for x, span, draw in pieces:
+        out.append(tiled(w, x, span, draw))
+    top = ridge(w, ground, h, [(6, 3, 0.3), (15, 2, 1.1)])
+    out.append(shaded(defs, top, M(SAND), shade=[rrect(0, ground + 70, w, h, 0)], light=[rrect(0, ground - 6, w, 12, 0)], width=2.5,
+                      details=pebbles(w, ground + 20, h, 140, 21)))
+    return "".join(out)
+
+
+def pebbles(w, y0, y1, count, seed):
+    rnd = random.Random(seed)
+    out = []
+    for _ in range(count):
+        x, y = rnd.uniform(0, w), rnd.uniform(y0, y1)
+        r = rnd.uniform(2, 6)
+        tone = rnd.choice((SAND[1], DIRT[0], SAND[2]))
+        out.append(tiled(w, x, r * 2, lambda cx: path(ellipse(cx, y, r * 1.4, r), tone)))
+    return out
+
+
+# ---- ground tile -----------------------------------------------------------------------------------
+
+def ground_tile(defs):
+    t = TILE
+    rnd = random.Random(9)
+    out = [f'<rect width="{t}" height="{t}" fill="{SAND[0]}"/>']
+    for _ in range(6):
+        x, y, rx, ry = rnd.uniform(0, t), rnd.uniform(0, t), rnd.uniform(24, 50), rnd.uniform(10, 20)
+        for ox in (-t, 0, t):
+            for oy in (-t, 0, t):
+                out.append(path(ellipse(x + ox, y + oy, rx, ry), SAND[1], extra=' opacity="0.18"'))
+    for _ in range(40):
+        x, y, r = rnd.uniform(0, t), rnd.uniform(0, t), rnd.uniform(1.5, 4.5)
+        for ox in (-t, 0, t):
+            for oy in (-t, 0, t):
+                if -8 < x + ox < t + 8 and -8 < y + oy < t + 8:
+                    out.append(path(ellipse(x + ox, y + oy, r * 1.4, r), DIRT[1], DIRT[1], 1) +
+                               path(ellipse(x + ox - r * 0.3, y + oy - r * 0.3, r * 0.7, r * 0.45), SAND[2]))
+    for x, y in ((60, 80), (190, 200)):
+        out.append(line([(x, y), (x + 18, y + 6), (x + 30, y + 2), (x + 44, y + 12)], SAND[1], 2))
+    return "".join(out)
+
+
+def backgrounds(sheet):
+    d = sheet.defs
+    sheet.add("Far", STRIP_W, FAR_H, far(d), (0.5, 0))
+    sheet.add("Mid", STRIP_W, MID_H, mid(d), (0.5, 0))
+    sheet.add("Near", STRIP_W, NEAR_H, near(d), (0.5, 0))
+    sheet.add("Ground", TILE, TILE, ground_tile(d), (0.5, 0.5))

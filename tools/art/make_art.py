@@ -1,0 +1,95 @@
+#!/usr/bin/python3
+"""Writes every sprite sheet: content/art/NAME.svg and content/resources/Sprites/NAME.sheet.json.
+
+Run from anywhere: /usr/bin/python3 tools/art/make_art.py [--only NAME ...] [--check]
+--check writes nothing and fails when a committed file differs from what the rig makes.
+"""
+import argparse
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
+import backgrounds  # noqa: E402
+import effects  # noqa: E402
+import enemies  # noqa: E402
+import guns  # noqa: E402
+import props  # noqa: E402
+import soldier  # noqa: E402
+import ui  # noqa: E402
+from sheet import Sheet  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def build_guns():
+    sheet = Sheet("Guns", max_width=1024)
+    guns.icon_sheet(sheet)
+    return sheet
+
+
+def build_soldier():
+    sheet = Sheet("Soldier")
+    soldier.build(sheet)
+    return sheet
+
+
+def simple(name, fill, max_width=2048):
+    def build():
+        sheet = Sheet(name, max_width)
+        fill(sheet)
+        return sheet
+    return build
+
+
+def enemy_builder(kind):
+    def build():
+        sheet = Sheet(kind.name)
+        enemies.build(sheet, kind)
+        return sheet
+    return build
+
+
+BUILDERS = {
+    "Soldier": build_soldier,
+    **{kind.name: enemy_builder(kind) for kind in enemies.KINDS},
+    "Guns": build_guns,
+    "Barrels": simple("Barrels", props.barrels),
+    "Pickups": simple("Pickups", props.pickups, 512),
+    "Helicopter": simple("Helicopter", props.helicopter, 1424),
+    "Effects": simple("Effects", effects.effects, 1040),
+    "UI": simple("UI", ui.ui, 1024),
+    "Backgrounds": simple("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),
+}
+
+
+def outputs(sheet):
+    return {os.path.join(ROOT, "content", "art", sheet.name + ".svg"): sheet.svg(),
+            os.path.join(ROOT, "content", "resources", "Sprites", sheet.name + ".sheet.json"): sheet.frame_list()}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--only", nargs="*", choices=sorted(BUILDERS), help="sheets to make (default: all)")
+    parser.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
+    args = parser.parse_args()
+    stale = []
+    for name in args.only or BUILDERS:
+        for file, text in outputs(BUILDERS[name]()).items():
+            old = open(file, encoding="utf-8").read() if os.path.exists(file) else None
+            if old == text:
+                continue
+            if args.check:
+                stale.append(os.path.relpath(file, ROOT))
+            else:
+                os.makedirs(os.path.dirname(file), exist_ok=True)
+                with open(file, "w", encoding="utf-8") as out:
+                    out.write(text)
+    if stale:
+        print("out of date (run tools/art/make_art.py): " + ", ".join(stale), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

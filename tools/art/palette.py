@@ -1,0 +1,88 @@
+"""The game's palette: every colour the art uses, named once (docs/art.md shows the table).
+
+Each material has three tones: base, shade (the side away from the top-left light) and
+highlight. Keep additions inside these families so the sheets stay one set.
+"""
+
+INK = "#1d1a22"          # every outline
+OUTLINE_W = 3.0          # outer outline of characters, props and effects (px at 100 px/unit)
+INNER_W = 1.75           # inner detail lines
+UI_OUTLINE_W = 4.0       # UI pieces are seen larger and sharper
+
+# Soldier
+OLIVE = ("#6e7f3c", "#505e2a", "#8fa152")        # shirt, sleeves, trousers
+OLIVE_DARK = ("#56652f", "#3f4a22", "#75874a")   # helmet, backpack, knee pads
+KHAKI = ("#b59d63", "#8d7647", "#d3bd84")        # vest, straps
+SKIN = ("#e6b189", "#c58b63", "#f6cfa8")
+GEAR = ("#3c3631", "#27221e", "#5a5048")          # boots, belts, enemy gloves
+GLOVE = ("#7d654a", "#5c4936", "#9c8062")          # the soldier's leather gloves
+GOGGLE = ("#f0a53a", "#c77a1e", "#ffe08a")        # helmet goggles
+
+# Guns
+STEEL = ("#4b515a", "#32363d", "#6f7782")
+STEEL_LIGHT = ("#8a939e", "#66707b", "#b7c0ca")
+WOOD = ("#8d5b35", "#6b4226", "#b07a4c")
+POLYMER = ("#3a3d42", "#27292d", "#55595f")
+OLIVE_GUN = ("#5d6b3a", "#445027", "#7b8b50")
+ENERGY = ("#43d6e8", "#1f97b5", "#b9f6ff")
+
+# Enemies: cool hues that stand out from the warm backgrounds, red as their shared accent
+SLATE = ("#4a5a80", "#36425f", "#6577a3")        # Grunt fatigues
+CHARCOAL = ("#3b3e4c", "#2a2c37", "#555a6c")     # masks, vests
+PLUM = ("#5e4a78", "#44355a", "#7c669a")         # Brute armour
+TEAL = ("#2f7488", "#215566", "#4694a8")         # Runner hoodie
+HOSTILE_RED = ("#d23c3c", "#a02a2e", "#f07a6a")  # bandanas, lenses, stripes
+ENEMY_SKIN = ("#c99474", "#a27056", "#e2b394")
+
+# Props and pickups
+BARREL_WOOD = ("#a8703f", "#7f522c", "#c99260")
+HOOP = ("#5b5d63", "#3f4146", "#82858c")
+BARREL_RED = ("#d43f32", "#a02c25", "#f07058")
+HAZARD = ("#f2c230", "#c99a1c", "#ffe37a")
+GOLD = ("#f5c542", "#d09a22", "#fff0a0")
+MED_RED = ("#e04848", "#b03336", "#ff8a80")
+WHITE = ("#f6f1e6", "#d6cfbf", "#ffffff")
+AMMO_GREEN = ("#62703a", "#48532a", "#84955a")
+BRASS = ("#d9a640", "#a97b26", "#f5d683")
+
+# Helicopter
+HELI = ("#6a7848", "#4d5934", "#8c9a64")
+GLASS = ("#8fd3e8", "#5aa9c4", "#d8f4ff")
+
+# Backgrounds (warm desert and industrial)
+SKY_TOP = "#f3d9a8"
+SKY_MID = "#f0b97a"
+SKY_LOW = "#e99a62"
+CLOUD = ("#fbe9cc", "#edc99c", "#fff7e8")
+FAR_HILL = ("#d49a6a", "#c0855a", "#e2b083")
+FAR_HILL_2 = ("#c28058", "#ab6d4b", "#d49670")
+RUIN = ("#8f6a58", "#735446", "#a9826c")
+RUIN_DARK = ("#6f5146", "#573e36", "#86685a")
+WINDOW = "#4a3630"
+SAND = ("#d8b076", "#b98f5a", "#ecca94")
+DIRT = ("#a9794e", "#8a603d", "#c4936a")
+CONCRETE = ("#a79c8c", "#857a6c", "#c4baa9")
+RUST = ("#a5532f", "#7d3c22", "#c8744a")
+SANDBAG = ("#c7ad7a", "#9f8758", "#e0c998")
+
+# Effects
+FLASH = ("#ffd54a", "#ff9a2a", "#fffbe0")
+FIRE = ("#ff8a2a", "#e2531c", "#ffd46a")
+SMOKE = ("#6d6670", "#4f4953", "#8e8790")
+SMOKE_LIGHT = ("#a49ca3", "#857d86", "#c4bdc2")
+BLOOD = ("#b3232d", "#7e1820", "#e0525a")
+SPARK = ("#fff2a8", "#ffc23a", "#ffffff")
+
+# UI
+UI_PANEL = ("#343a48", "#262b36", "#4a5264")
+UI_FRAME = ("#c9a55c", "#9a7b3c", "#ead08e")
+UI_ICON = ("#fff6e4", "#e3d6bc", "#ffffff")
+BTN_FIRE = ("#e8552f", "#b93d22", "#ff8a62")
+BTN_MELEE = ("#e8932f", "#b86f1e", "#ffbd6a")
+BTN_GRENADE = ("#6f9a3a", "#52752a", "#95c05c")
+BTN_ROCKET = ("#c8423a", "#992f2a", "#ec7468")
+BTN_GUN = ("#3a86c8", "#2a6598", "#6cb0ea")
+BTN_SYSTEM = ("#5a6478", "#434b5c", "#7c879c")
+BAR_FILL = ("#6cc24a", "#4a9a32", "#a8e884")
+BAR_TRACK = "#1f232c"
+STAR_EMPTY = ("#4a5060", "#363b47", "#626a7c")
