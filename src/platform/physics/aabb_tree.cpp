@@ -8,14 +8,14 @@ namespace {
 
 // What it costs at least to push a new leaf into this child's subtree: a leaf child would
 // become a new parent of the union's size; an inner child only has to grow.
-double DescendCost(const Aabb& childBox, bool childIsLeaf, const Aabb& box) {
-  double grown = Aabb::Union(childBox, box).HalfPerimeter();
+double DescendCost(const Aabbd& childBox, bool childIsLeaf, const Aabbd& box) {
+  double grown = Aabbd::Union(childBox, box).HalfPerimeter();
   return childIsLeaf ? grown : grown - childBox.HalfPerimeter();
 }
 
 }  // namespace
 
-int32_t AabbTree::Insert(const Aabb& box, uint32_t layerBits, int32_t item) {
+int32_t AabbTree::Insert(const Aabbd& box, uint32_t layerBits, int32_t item) {
   int32_t leaf = AllocateNode();
   TreeNode& node = Node(leaf);
   node.box = box;
@@ -34,7 +34,7 @@ void AabbTree::Remove(int32_t proxy) {
   --leafCount_;
 }
 
-void AabbTree::Update(int32_t proxy, const Aabb& box, uint32_t layerBits) {
+void AabbTree::Update(int32_t proxy, const Aabbd& box, uint32_t layerBits) {
   RemoveLeaf(proxy);
   Node(proxy).box = box;
   Node(proxy).layerBits = layerBits;
@@ -65,10 +65,10 @@ int32_t AabbTree::BuildRange(TreeNode* first, TreeNode* last, int32_t parent) {
     Node(index).parent = parent;
     return index;
   }
-  Aabb centres{first->box.Center(), first->box.Center()};
+  Aabbd centres{first->box.Center(), first->box.Center()};
   for (TreeNode* it = first + 1; it != last; ++it) {
     Vec2d c = it->box.Center();
-    centres = Aabb::Union(centres, {c, c});
+    centres = Aabbd::Union(centres, {c, c});
   }
   bool alongX = centres.max.x - centres.min.x >= centres.max.y - centres.min.y;
   TreeNode* middle = first + (last - first) / 2;
@@ -105,11 +105,11 @@ void AabbTree::FreeNode(int32_t index) {
   freeList_ = index;
 }
 
-int32_t AabbTree::PickSibling(const Aabb& box) const {
+int32_t AabbTree::PickSibling(const Aabbd& box) const {
   int32_t index = root_;
   while (!Node(index).IsLeaf()) {
     const TreeNode& node = Node(index);
-    double combined = Aabb::Union(node.box, box).HalfPerimeter();
+    double combined = Aabbd::Union(node.box, box).HalfPerimeter();
     // Pairing the leaf with this whole subtree costs a new parent of the combined size;
     // going deeper costs the growth of this subtree's box on top of the child's cost.
     double pairHere = 2.0 * combined;
@@ -174,7 +174,7 @@ void AabbTree::Refit(int32_t index) {
   TreeNode& node = Node(index);
   const TreeNode& a = Node(node.child1);
   const TreeNode& b = Node(node.child2);
-  node.box = Aabb::Union(a.box, b.box);
+  node.box = Aabbd::Union(a.box, b.box);
   node.layerBits = a.layerBits | b.layerBits;
   Height(index) = 1 + std::max(Height(node.child1), Height(node.child2));
 }

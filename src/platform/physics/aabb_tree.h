@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics/aabb.h"
+#include "platform/physics/aabbd.h"
 
 namespace engine {
 
@@ -19,12 +19,12 @@ class AabbTree {
   static constexpr int32_t kNull = -1;
 
   /// Adds a leaf; returns its proxy id, stable until Remove or Rebuild.
-  int32_t Insert(const Aabb& box, uint32_t layerBits, int32_t item);
+  int32_t Insert(const Aabbd& box, uint32_t layerBits, int32_t item);
   void Remove(int32_t proxy);
   /// Gives a leaf a new box and layer bits (it is taken out and put back in).
-  void Update(int32_t proxy, const Aabb& box, uint32_t layerBits);
+  void Update(int32_t proxy, const Aabbd& box, uint32_t layerBits);
 
-  const Aabb& Box(int32_t proxy) const { return nodes_[static_cast<size_t>(proxy)].box; }
+  const Aabbd& Box(int32_t proxy) const { return nodes_[static_cast<size_t>(proxy)].box; }
   /// Gives a leaf another item.
   void SetItem(int32_t proxy, int32_t item) { nodes_[static_cast<size_t>(proxy)].child2 = item; }
   int LeafCount() const { return leafCount_; }
@@ -45,7 +45,7 @@ class AabbTree {
   /// Calls visit(item) for every leaf whose box touches `box` and whose layer bits meet
   /// `mask`; visit returns false to stop the walk.
   template <typename Visit>
-  void Query(const Aabb& box, uint32_t mask, Visit&& visit) const;
+  void Query(const Aabbd& box, uint32_t mask, Visit&& visit) const;
 
   /// Calls visit(item, maxT) for every leaf whose box, grown by `radius`, is touched by the
   /// segment origin + t * direction, t in [0, maxT] (maxT may be infinite). visit returns
@@ -58,7 +58,7 @@ class AabbTree {
  private:
   // 48 bytes; the heights, needed only when the tree changes, live apart.
   struct TreeNode {
-    Aabb box;
+    Aabbd box;
     int32_t parent = kNull;  // next free node while on the free list
     int32_t child1 = kNull;  // kNull for a leaf
     int32_t child2 = kNull;  // a leaf's item
@@ -119,7 +119,7 @@ class AabbTree {
   void FreeNode(int32_t index);
   void InsertLeaf(int32_t leaf);
   void RemoveLeaf(int32_t leaf);
-  int32_t PickSibling(const Aabb& box) const;
+  int32_t PickSibling(const Aabbd& box) const;
   void Refit(int32_t index);
   void RefitUpwards(int32_t index);
   int32_t Balance(int32_t index);
@@ -131,7 +131,7 @@ class AabbTree {
   /// Entry parameter of the ray into the box grown by the ray's radius, or a negative value
   /// when it misses within [0, maxT]. min and max pick each slab's near and far side, so
   /// the test has no branch on the ray's direction.
-  static double Enter(const Aabb& box, const Ray& ray, double maxT) {
+  static double Enter(const Aabbd& box, const Ray& ray, double maxT) {
     double x1 = (box.min.x - ray.radius - ray.origin.x) * ray.inverse.x;
     double x2 = (box.max.x + ray.radius - ray.origin.x) * ray.inverse.x;
     double y1 = (box.min.y - ray.radius - ray.origin.y) * ray.inverse.y;
@@ -158,7 +158,7 @@ class AabbTree {
 };
 
 template <typename Visit>
-void AabbTree::Query(const Aabb& box, uint32_t mask, Visit&& visit) const {
+void AabbTree::Query(const Aabbd& box, uint32_t mask, Visit&& visit) const {
   if (root_ == kNull) return;
   auto touches = [&](const TreeNode& node) { return (node.layerBits & mask) != 0 && node.box.Overlaps(box); };
   if (!touches(Node(root_))) return;

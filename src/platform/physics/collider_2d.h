@@ -33,7 +33,7 @@ class Collider2D : public Behaviour {
 
   /// The rigid body this collider moves with, or nullptr.
   Rigidbody2D* attachedRigidbody() const { return body_; }
-  /// World bounds where the physics world placed it last, in its double precision; empty
+  /// World bounds where the physics world placed it last, rounded outwards to floats; empty
   /// while it takes no part.
   Aabb bounds() const;
 

@@ -373,7 +373,7 @@ CastHit RayCastCircle(Vec2d center, double radius, Vec2d origin, Vec2d direction
   return RayCircle(center, radius, origin, direction, maxDistance);
 }
 
-CastHit RayCastBox(const Aabb& box, Vec2d origin, Vec2d direction, double maxDistance) {
+CastHit RayCastBox(const Aabbd& box, Vec2d origin, Vec2d direction, double maxDistance) {
   if (box.Contains(origin)) return StartsInside(origin, direction);
   double lower = 0.0;
   double upper = maxDistance;

@@ -16,7 +16,7 @@ struct CastHit {
 
 /// Rays against the two plain shapes most colliders are, given directly.
 CastHit RayCastCircle(Vec2d center, double radius, Vec2d origin, Vec2d direction, double maxDistance);
-CastHit RayCastBox(const Aabb& box, Vec2d origin, Vec2d direction, double maxDistance);
+CastHit RayCastBox(const Aabbd& box, Vec2d origin, Vec2d direction, double maxDistance);
 
 /// Ray along a unit direction; maxDistance may be infinite.
 CastHit RayCastShape(const WorldShape& shape, Vec2d origin, Vec2d direction, double maxDistance);

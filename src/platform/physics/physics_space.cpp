@@ -19,7 +19,7 @@ WorldShape QueryBox(Vec2d center, Vec2d halfExtents, double angle) {
   ShapeGeometry geometry;
   geometry.halfExtents = halfExtents;
   WorldShape box;
-  PlaceShape(geometry, Placement::Turned(center, angle), box);
+  PlaceShape(geometry, Placementd::Turned(center, angle), box);
   return box;
 }
 
@@ -82,7 +82,7 @@ void PhysicsSpace::Optimize() {
   freeEntries_.clear();
 }
 
-void PhysicsSpace::SetPlacement(int32_t shape, const Placement& placement) {
+void PhysicsSpace::SetPlacement(int32_t shape, const Placementd& placement) {
   At(shape).def.placement = placement;
   Place(shape);
 }
@@ -134,14 +134,14 @@ void PhysicsSpace::Place(int32_t shape) {
 void PhysicsSpace::SyncProxy(int32_t shape, bool force) {
   Slot& slot = At(shape);
   bool moving = Moves(slot.def.motion);
-  const Aabb& tight = slot.world.bounds;
-  Aabb box = moving ? tight.Inflated(kMovingMargin) : tight;
+  const Aabbd& tight = slot.world.bounds;
+  Aabbd box = moving ? tight.Inflated(kMovingMargin) : tight;
   uint32_t bit = LayerBit(slot.def.layer);
   if (slot.proxy == AabbTree::kNull) {
     slot.proxy = tree_.Insert(box, bit, slot.entry);
     return;
   }
-  const Aabb& held = tree_.Box(slot.proxy);
+  const Aabbd& held = tree_.Box(slot.proxy);
   bool stale = moving ? !held.Contains(tight) : !(held == tight);
   if (force || stale) tree_.Update(slot.proxy, box, bit);
 }
@@ -163,7 +163,7 @@ CastHit PhysicsSpace::RayAgainst(const Entry& entry, Vec2d origin, Vec2d directi
 // separate tests would: the gap to a point box is the plain difference.
 bool PhysicsSpace::DiscTouches(const Entry& entry, Vec2d center, double radius) const {
   if (entry.plain == Plain::None) return OverlapsCircle(At(entry.shape).world, center, radius);
-  const Aabb& box = entry.box;
+  const Aabbd& box = entry.box;
   double dx = std::max(std::max(box.min.x - center.x, 0.0), center.x - box.max.x);
   double dy = std::max(std::max(box.min.y - center.y, 0.0), center.y - box.max.y);
   double reach = entry.radius + radius;
@@ -244,7 +244,7 @@ void PhysicsSpace::CastAll(Vec2d origin, double radius, Vec2d direction, double 
 }
 
 template <typename Test>
-void PhysicsSpace::CollectOverlaps(const Aabb& box, const QueryFilter& filter, Test&& test,
+void PhysicsSpace::CollectOverlaps(const Aabbd& box, const QueryFilter& filter, Test&& test,
                                    std::vector<int32_t>& shapes) const {
   found_.clear();
   tree_.Query(box, filter.layerMask, [&](int32_t index) {
@@ -295,7 +295,7 @@ void PhysicsSpace::PutInSerialOrder(std::vector<int32_t>& shapes) const {
 }
 
 template <typename Test>
-int32_t PhysicsSpace::FirstOverlap(const Aabb& box, const QueryFilter& filter, Test&& test) const {
+int32_t PhysicsSpace::FirstOverlap(const Aabbd& box, const QueryFilter& filter, Test&& test) const {
   const Entry* best = nullptr;
   tree_.Query(box, filter.layerMask, [&](int32_t index) {
     const Entry& entry = EntryAt(index);
@@ -308,13 +308,13 @@ int32_t PhysicsSpace::FirstOverlap(const Aabb& box, const QueryFilter& filter, T
 
 int32_t PhysicsSpace::OverlapCircle(Vec2d center, double radius, const QueryFilter& filter) const {
   auto test = [&](const Entry& entry) { return DiscTouches(entry, center, radius); };
-  return FirstOverlap(Aabb::AroundCircle(center, radius), filter, test);
+  return FirstOverlap(Aabbd::AroundCircle(center, radius), filter, test);
 }
 
 void PhysicsSpace::OverlapCircleAll(Vec2d center, double radius, const QueryFilter& filter,
                                     std::vector<int32_t>& shapes) const {
   auto test = [&](const Entry& entry) { return DiscTouches(entry, center, radius); };
-  CollectOverlaps(Aabb::AroundCircle(center, radius), filter, test, shapes);
+  CollectOverlaps(Aabbd::AroundCircle(center, radius), filter, test, shapes);
 }
 
 int32_t PhysicsSpace::OverlapBox(Vec2d center, Vec2d halfExtents, double angle, const QueryFilter& filter) const {

@@ -32,7 +32,7 @@ enum class Motion { None, Static, Kinematic, Dynamic };
 
 struct ShapeDef {
   ShapeGeometry geometry;  // canonical (see CanonicalizeGeometry)
-  Placement placement;
+  Placementd placement;
   int layer = 0;  // 0..31
   bool isTrigger = false;
   Motion motion = Motion::None;
@@ -71,14 +71,14 @@ class PhysicsSpace {
   int32_t CreateShape(ShapeDef def);
   void DestroyShape(int32_t shape);
 
-  void SetPlacement(int32_t shape, const Placement& placement);
+  void SetPlacement(int32_t shape, const Placementd& placement);
   void SetGeometry(int32_t shape, ShapeGeometry geometry);
   void SetLayer(int32_t shape, int layer);
   void SetTrigger(int32_t shape, bool isTrigger);
   void SetMotion(int32_t shape, Motion motion, int64_t bodyKey);
 
   const WorldShape& Shape(int32_t shape) const { return At(shape).world; }
-  const Placement& PlacementOf(int32_t shape) const { return At(shape).def.placement; }
+  const Placementd& PlacementOf(int32_t shape) const { return At(shape).def.placement; }
   void* UserData(int32_t shape) const { return EntryOf(shape).userData; }
   /// Builds the broadphase anew once a good part of it came or moved since the last build.
   void Optimize();
@@ -106,7 +106,7 @@ class PhysicsSpace {
   /// Calls visit(shape) for every solid shape touching `box` that does not move with a
   /// dynamic body: what dynamic bodies cannot pass through.
   template <typename Visit>
-  void ForEachObstacle(const Aabb& box, Visit&& visit) const;
+  void ForEachObstacle(const Aabbd& box, Visit&& visit) const;
 
  private:
   struct Slot {
@@ -128,7 +128,7 @@ class PhysicsSpace {
     bool isTrigger = false;
     Plain plain = Plain::None;
     double radius = 0.0;
-    Aabb box;  // the box, or the circle's centre as min and max
+    Aabbd box;  // the box, or the circle's centre as min and max
   };
 
   Slot& At(int32_t shape) { return slots_[static_cast<size_t>(shape)]; }
@@ -145,9 +145,9 @@ class PhysicsSpace {
   SpaceHit MakeHit(int32_t shape, Vec2d origin, Vec2d direction, double maxDistance, double distance, Vec2d point,
                    Vec2d normal) const;
   template <typename Test>
-  void CollectOverlaps(const Aabb& box, const QueryFilter& filter, Test&& test, std::vector<int32_t>& shapes) const;
+  void CollectOverlaps(const Aabbd& box, const QueryFilter& filter, Test&& test, std::vector<int32_t>& shapes) const;
   template <typename Test>
-  int32_t FirstOverlap(const Aabb& box, const QueryFilter& filter, Test&& test) const;
+  int32_t FirstOverlap(const Aabbd& box, const QueryFilter& filter, Test&& test) const;
   void PutInSerialOrder(std::vector<int32_t>& shapes) const;
 
   std::vector<Slot> slots_;
@@ -162,7 +162,7 @@ class PhysicsSpace {
 };
 
 template <typename Visit>
-void PhysicsSpace::ForEachObstacle(const Aabb& box, Visit&& visit) const {
+void PhysicsSpace::ForEachObstacle(const Aabbd& box, Visit&& visit) const {
   tree_.Query(box, kAllLayerBits, [&](int32_t entry) {
     int32_t shape = EntryAt(entry).shape;
     const ShapeDef& def = At(shape).def;

@@ -33,7 +33,7 @@ bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 bool IsFinite(Vec2d v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-bool IsFinite(const Placement& p) { return IsFinite(p.position) && IsFinite(p.rotation) && IsFinite(p.scale); }
+bool IsFinite(const Placementd& p) { return IsFinite(p.position) && IsFinite(p.rotation) && IsFinite(p.scale); }
 
 Vec2 Rotate(Vec2 v, float degrees) {
   float radians = degrees * Mathf::Deg2Rad;
@@ -148,7 +148,7 @@ void PhysicsWorld::DropShape(Collider2D& collider, Removal removal) {
 ShapeDef PhysicsWorld::DefOf(Collider2D& collider, ShapeGeometry geometry) const {
   ShapeDef def;
   def.geometry = std::move(geometry);
-  Placement placement = PlacementOf(*collider.transform());
+  Placementd placement = SpacePlacementOf(*collider.transform());
   if (IsFinite(placement)) def.placement = placement;
   def.layer = LayerIndex(collider.layer_);
   def.isTrigger = collider.isTrigger_;
@@ -179,7 +179,7 @@ void PhysicsWorld::RefreshTrigger(Collider2D& collider) {
 }
 
 Aabb PhysicsWorld::BoundsOf(const Collider2D& collider) const {
-  return collider.shape_ >= 0 ? space_.Shape(collider.shape_).bounds : Aabb{};
+  return collider.shape_ >= 0 ? space_.Shape(collider.shape_).bounds.Enclosing() : Aabb{};
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
@@ -268,7 +268,7 @@ void PhysicsWorld::SyncPlacement(Collider2D& collider) {
     Attach(collider, FindBody(collider));
   }
   if (collider.shape_ < 0) return;
-  Placement placement = PlacementOf(transform);
+  Placementd placement = SpacePlacementOf(transform);
   if (IsFinite(placement) && !(placement == space_.PlacementOf(collider.shape_))) {
     space_.SetPlacement(collider.shape_, placement);
   }
@@ -347,7 +347,7 @@ void PhysicsWorld::MoveResolved(Rigidbody2D& body, Vec2 delta, float turn, Vec2 
   float thickness = -1.0f;
   for (const Collider2D* collider : body.colliders_) {
     if (collider->shape_ < 0 || collider->isTrigger_) continue;
-    const Aabb& box = space_.Shape(collider->shape_).bounds;
+    const Aabbd& box = space_.Shape(collider->shape_).bounds;
     auto side = static_cast<float>(std::min(box.max.x - box.min.x, box.max.y - box.min.y));
     float thin = std::max(side, kMinThickness);
     thickness = thickness < 0.0f ? thin : std::min(thickness, thin);

@@ -9,15 +9,19 @@ Placement PlacementOf(const Transform& transform) {
   Vec2 right = (rotation * Vec3{1.0f, 0.0f, 0.0f}).xy();
   Vec2 up = (rotation * Vec3{0.0f, 1.0f, 0.0f}).xy();
   Vec3 scale = transform.lossyScale();
-  // The transform's floats are taken exactly; the turn is made unit length in doubles.
-  Placement placement{Vec2d(transform.position().xy()), Vec2d(right).Normalized(), {scale.x, scale.y}};
-  if (placement.rotation == Vec2d{}) placement.rotation = {1.0, 0.0};
+  Placement placement{transform.position().xy(), right.Normalized(), {scale.x, scale.y}};
+  if (placement.rotation == Vec2{}) placement.rotation = {1.0f, 0.0f};
   // A left-facing object's x axis points back: keep the rotation and mirror the shape.
   if (Cross(right, up) < 0.0f) {
     placement.rotation = -placement.rotation;
     placement.scale.x = -placement.scale.x;
   }
   return placement;
+}
+
+Placementd SpacePlacementOf(const Transform& transform) {
+  Placement placement = PlacementOf(transform);
+  return {Vec2d(placement.position), Vec2d(placement.rotation).Normalized(), Vec2d(placement.scale)};
 }
 
 }  // namespace engine

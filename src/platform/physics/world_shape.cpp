@@ -59,7 +59,7 @@ void SetNormals(WorldShape& out) {
 // Maps points of the shape's own frame (relative to its offset) to the world.
 class Placer {
  public:
-  Placer(const ShapeGeometry& geometry, const Placement& placement) : offset_(geometry.offset), placement_(placement) {}
+  Placer(const ShapeGeometry& geometry, const Placementd& placement) : offset_(geometry.offset), placement_(placement) {}
   Vec2d operator()(Vec2d local) const {
     Vec2d inObject = offset_ + local;
     inObject = {inObject.x * placement_.scale.x, inObject.y * placement_.scale.y};
@@ -68,7 +68,7 @@ class Placer {
 
  private:
   Vec2d offset_;
-  Placement placement_;
+  Placementd placement_;
 };
 
 void PlacePolygon(const Vec2d* local, size_t count, const Placer& place, bool mirrored,
@@ -81,9 +81,9 @@ void PlacePolygon(const Vec2d* local, size_t count, const Placer& place, bool mi
   SetNormals(out);
 }
 
-Aabb BoundsOf(const Vec2d* points, size_t count) {
-  Aabb box{points[0], points[0]};
-  for (size_t i = 1; i < count; ++i) box = Aabb::Union(box, {points[i], points[i]});
+Aabbd BoundsOf(const Vec2d* points, size_t count) {
+  Aabbd box{points[0], points[0]};
+  for (size_t i = 1; i < count; ++i) box = Aabbd::Union(box, {points[i], points[i]});
   return box;
 }
 
@@ -115,7 +115,7 @@ MassData PolygonMass(const WorldShape& shape, double density) {
 
 }  // namespace
 
-Placement Placement::Turned(Vec2d position, double degrees) {
+Placementd Placementd::Turned(Vec2d position, double degrees) {
   double radians = degrees * (kPi / 180.0);
   return {position, {std::cos(radians), std::sin(radians)}, Vec2d::One()};
 }
@@ -139,7 +139,7 @@ std::string CanonicalizeGeometry(ShapeGeometry& geometry) {
   return "unknown shape kind";
 }
 
-void PlaceShape(const ShapeGeometry& geometry, const Placement& placement, WorldShape& out) {
+void PlaceShape(const ShapeGeometry& geometry, const Placementd& placement, WorldShape& out) {
   constexpr double kCollapsed = 1e-6;
   Vec2d scale = placement.scale;
   out.empty = std::fabs(scale.x) < kCollapsed || std::fabs(scale.y) < kCollapsed;
@@ -149,7 +149,7 @@ void PlaceShape(const ShapeGeometry& geometry, const Placement& placement, World
       out.form = ShapeForm::Circle;
       out.center = place(Vec2d{});
       out.radius = geometry.radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
-      out.bounds = Aabb::AroundCircle(out.center, out.radius);
+      out.bounds = Aabbd::AroundCircle(out.center, out.radius);
       return;
     case ShapeKind::Chain:
       out.form = ShapeForm::Chain;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/aabb.h"
+#include "platform/physics/aabbd.h"
 #include "platform/physics/vec2d.h"
 
 namespace engine {
@@ -26,16 +26,17 @@ struct ShapeGeometry {
   std::vector<Vec2d> points;
 };
 
-/// Where an object puts its shapes: world = position + R * (scale * local), R the rotation
-/// by the unit vector `rotation` (cos, sin). A negative scale mirrors.
-struct Placement {
+/// Where an object puts its shapes, in the physics space's double precision: world =
+/// position + R * (scale * local), R the rotation by the unit vector `rotation` (cos, sin). A
+/// negative scale mirrors.
+struct Placementd {
   Vec2d position;
   Vec2d rotation = {1.0, 0.0};
   Vec2d scale = Vec2d::One();
 
-  constexpr bool operator==(const Placement&) const = default;
+  constexpr bool operator==(const Placementd&) const = default;
   /// A placement turned by degrees counter-clockwise, unscaled.
-  static Placement Turned(Vec2d position, double degrees);
+  static Placementd Turned(Vec2d position, double degrees);
 };
 
 enum class ShapeForm { Circle, Polygon, Chain };
@@ -50,7 +51,7 @@ struct WorldShape {
   std::array<Vec2d, kMaxPolygonVertices> vertices{};
   std::array<Vec2d, kMaxPolygonVertices> normals{};  // outward, unit length, one per edge
   std::vector<Vec2d> chain;
-  Aabb bounds;
+  Aabbd bounds;
 };
 
 /// Area, centroid and the inertia about that centroid of a placed shape.
@@ -65,7 +66,7 @@ struct MassData {
 std::string CanonicalizeGeometry(ShapeGeometry& geometry);
 
 /// Places canonical geometry; `out` keeps its chain buffer between calls.
-void PlaceShape(const ShapeGeometry& geometry, const Placement& placement, WorldShape& out);
+void PlaceShape(const ShapeGeometry& geometry, const Placementd& placement, WorldShape& out);
 
 /// Mass of a placed shape at that density (a chain has no area, so none).
 MassData ComputeMass(const WorldShape& shape, double density);
