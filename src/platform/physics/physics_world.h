@@ -8,8 +8,9 @@
 // against solid obstacles), then trigger enter / stay / exit go out (see
 // trigger_dispatcher.h). Queries first bring every collider whose transform (or an ancestor)
 // changed to where it now is, with or without a rigid body, so anything moved by code is hit
-// where it was put. The transforms' change stamps keep that cheap: only moved colliders are
-// placed again, and nothing is read at all while no transform changed. A new layer is taken
+// where it was put. The transforms' change stamps keep that cheap: while no transform at all
+// changed since the last look nothing is read, else each collider's stamp is compared (a few
+// nanoseconds each) and only the moved ones are placed again. A new layer is taken
 // before a query by the colliders of moving bodies, by the rest at the next fixed step or
 // SyncTransforms.
 //

@@ -289,6 +289,26 @@ TEST_F(QueryTest, AStaticColliderFollowsEveryChangeUpItsHierarchyBeforeTheNextQu
   }
 }
 
+TEST_F(QueryTest, ColliderBoundsHoldTheShapeRoundedOutwardsToFloats) {
+  // The space places the box in doubles; its edges fall between floats.
+  BoxCollider2D* box = Box("box", {100.1f, 7.3f}, {0.3f, 0.9f});
+  const double halfX = 0.5 * static_cast<double>(0.3f);
+  const double halfY = 0.5 * static_cast<double>(0.9f);
+  const double exactMin[2] = {static_cast<double>(100.1f) - halfX, static_cast<double>(7.3f) - halfY};
+  const double exactMax[2] = {static_cast<double>(100.1f) + halfX, static_cast<double>(7.3f) + halfY};
+  Aabb bounds = box->bounds();
+  const float min[2] = {bounds.min.x, bounds.min.y};
+  const float max[2] = {bounds.max.x, bounds.max.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    EXPECT_LE(min[axis], exactMin[axis]) << axis;
+    EXPECT_GT(std::nextafter(min[axis], INFINITY), exactMin[axis]) << axis;  // the nearest float below
+    EXPECT_GE(max[axis], exactMax[axis]) << axis;
+    EXPECT_LT(std::nextafter(max[axis], -INFINITY), exactMax[axis]) << axis;
+  }
+  box->SetEnabled(false);
+  EXPECT_EQ(box->bounds(), Aabb{});
+}
+
 TEST_F(QueryTest, BadInputAndBadShapesLogOneLineAndFindNothing) {
   Box("box", {0, 0}, {2, 2});
   LogCapture capture;
