@@ -12,6 +12,7 @@
 #include "frontend/text_components.h"
 #include "player/camera_components.h"
 #include "player/controller_components.h"
+#include "player/player_components.h"
 #include "platform/content/component_registry.h"
 #include "progress/global_value.h"
 #include "sdk/sdk_components.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterProjectileComponents(registry);
   RegisterMenuComponents(registry);
   RegisterControllerComponents(registry);
+  RegisterPlayerComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
