@@ -50,7 +50,8 @@ void Barrel::Start() {
 void Barrel::Update() {
   const engine::Vec3 position = transform()->position();
   engine::Camera* camera = engine::Camera::main();
-  if (camera && coll2D) {
+  // Without a camera at start there is no distance to go by (see Start).
+  if (camera && coll2D && activeDistance > 0.0f) {
     coll2D->SetEnabled(std::fabs(position.x - camera->transform()->position().x) < activeDistance);
   }
   if (healthBar) {

@@ -6,6 +6,7 @@
 
 #include "enemies/barrel.h"
 #include "enemies/health_bar_enemy_new.h"
+#include "platform/log/log.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
 #include "progress/pickup_range.h"
@@ -53,6 +54,23 @@ TEST_F(BarrelDamageTest, ABarrelCanBeHitOnlyWithinHalfTheViewWidthAndAHalfUnitOf
     Step();
     EXPECT_EQ(Hittable(barrel), c.hittable) << "camera at " << c.cameraX << ", barrel at " << c.barrelX;
   }
+}
+
+TEST_F(BarrelDamageTest, WithoutACameraABarrelSaysSoAndStaysHittableWhereverItIs) {
+  engine::Destroy(engine::Camera::main()->gameObject());
+  Step();
+  engine::LogCapture log;
+  Barrel* barrel = Place("Barrels/Explosive", {100, 0});
+  Step();
+  EXPECT_TRUE(log.Contains("no main camera"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(Hittable(barrel));
+
+  engine::GameObject* late = engine::GameObject::Create("Late Camera");
+  late->SetTag("MainCamera");
+  late->AddComponent<engine::Camera>();
+  Step();
+  EXPECT_TRUE(Hittable(barrel)) << "a camera that comes later does not switch it off for good";
 }
 
 TEST_F(BarrelDamageTest, HitsWearTheBarrelDownByWholePointsAndTheLastOneBurstsIt) {
