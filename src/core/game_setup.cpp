@@ -7,6 +7,7 @@
 #include "core/level_wave.h"
 #include "core/menu_components.h"
 #include "core/test_finish_level_btn.h"
+#include "enemies/barrel_components.h"
 #include "enemies/health_bar_components.h"
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
@@ -15,6 +16,7 @@
 #include "player/player_components.h"
 #include "platform/content/component_registry.h"
 #include "progress/global_value.h"
+#include "progress/pickup_components.h"
 #include "sdk/sdk_components.h"
 #include "weapons/gun_components.h"
 #include "weapons/projectile_components.h"
@@ -31,6 +33,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterMenuComponents(registry);
   RegisterControllerComponents(registry);
   RegisterPlayerComponents(registry);
+  RegisterPickupComponents(registry);
+  RegisterBarrelComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)

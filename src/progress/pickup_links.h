@@ -1,7 +1,6 @@
 #pragma once
 // PickupLinks: what a health pack asks of the soldier, whose controller lives in the player
-// subsystem. Until that controller is wired in, healing does nothing on the soldier's side;
-// tests replace the link to watch the call.
+// subsystem; tests replace the link to watch the call.
 #include <functional>
 
 namespace engine {
@@ -12,7 +11,9 @@ namespace evacgame {
 
 struct PickupLinks {
   /// PlayerController::AddHearth(amount) on the hub's registered player.
-  std::function<void(engine::Behaviour& player, int amount)> addHearth = [](engine::Behaviour&, int) {};
+  std::function<void(engine::Behaviour& player, int amount)> addHearth = HealSoldier;
+
+  static void HealSoldier(engine::Behaviour& player, int amount);
 
   /// The links in use; a test may assign new ones and should restore PickupLinks{} after.
   static PickupLinks& Current();
