@@ -1,4 +1,4 @@
-// The game's effect templates, loaded from the game's own
+// The game's effect templates and the guns that name them, loaded from the game's own
 // content and run in a game session at 1/60 s.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "platform/object/game_object.h"
 #include "platform/pool/object_pool.h"
 #include "platform/prefs/memory_prefs_backend.h"
+#include "weapons/gun_type_id.h"
 
 namespace evacgame {
 namespace {
@@ -97,6 +98,35 @@ TEST_F(SmallEffectTemplatesTest, AnEjectedShellSoundsOnceAsItLands) {
     const engine::Ref<GameObject> object = engine::ObjectPool::Current().Spawn(*shell, engine::Vec3{0, height, 0});
     FramesUntilOff(object, 300);
     EXPECT_EQ(audio->StartsOf("Sounds/Reload_Shell").size(), 1u);
+  }
+}
+
+TEST_F(SmallEffectTemplatesTest, EveryGunNamesEffectsThatExistAndOnlyTheLaserEjectsNoShell) {
+  struct Case {
+    const char* gun;
+    bool shell;
+  };
+  const Case cases[] = {{"Pistol", true},  {"DualPistols", true}, {"SMG", true},    {"Rifle", true},
+                        {"Shotgun", true}, {"MachineGun", true},  {"Sniper", true}, {"Laser", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gun);
+    log.Clear();
+    const auto source = session->content().resources().LoadTemplate(std::string("Guns/") + c.gun);
+    ASSERT_NE(source, nullptr);
+    GameObject* object = engine::Instantiate(source.get(), {});
+    ASSERT_NE(object, nullptr);
+    const auto* gun = object->GetComponent<GunTypeID>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_TRUE(gun->muzzleFX);
+    EXPECT_TRUE(gun->muzzleTracerFX);
+    EXPECT_EQ(static_cast<bool>(gun->shellFX), c.shell);
+    for (const GunTypeID::Effect* effect : {&gun->muzzleFX, &gun->muzzleTracerFX, &gun->shellFX}) {
+      if (*effect) {
+        EXPECT_EQ(effect->path().rfind("Effects/", 0), 0u) << effect->path() << " is not one of the effects";
+      }
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    engine::Destroy(object);
   }
 }
 
