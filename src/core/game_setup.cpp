@@ -10,6 +10,7 @@
 #include "enemies/barrel_components.h"
 #include "enemies/health_bar_components.h"
 #include "frontend/sound_manager.h"
+#include "frontend/small_components.h"
 #include "frontend/text_components.h"
 #include "player/camera_components.h"
 #include "player/controller_components.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPlayerComponents(registry);
   RegisterPickupComponents(registry);
   RegisterBarrelComponents(registry);
+  RegisterSmallComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
