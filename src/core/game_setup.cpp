@@ -7,13 +7,17 @@
 #include "core/level_wave.h"
 #include "core/menu_components.h"
 #include "core/test_finish_level_btn.h"
+#include "enemies/barrel_components.h"
 #include "enemies/health_bar_components.h"
 #include "frontend/sound_manager.h"
+#include "frontend/small_components.h"
 #include "frontend/text_components.h"
 #include "player/camera_components.h"
 #include "player/controller_components.h"
+#include "player/player_components.h"
 #include "platform/content/component_registry.h"
 #include "progress/global_value.h"
+#include "progress/pickup_components.h"
 #include "sdk/sdk_components.h"
 #include "weapons/gun_components.h"
 #include "weapons/projectile_components.h"
@@ -29,6 +33,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterProjectileComponents(registry);
   RegisterMenuComponents(registry);
   RegisterControllerComponents(registry);
+  RegisterPlayerComponents(registry);
+  RegisterPickupComponents(registry);
+  RegisterBarrelComponents(registry);
+  RegisterSmallComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)

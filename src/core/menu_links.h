@@ -19,7 +19,7 @@ struct MenuLinks {
   };
 
   /// The gun in hand of GameManager.Player (its gunTypeID); none without a soldier.
-  std::function<std::optional<GunInHand>()> playerGun = [] { return std::nullopt; };
+  std::function<std::optional<GunInHand>()> playerGun = GunOfTheSoldier;
   /// GunManager.Instance.NextGun().
   std::function<void()> nextGun = NextGunOfTheManager;
   /// The world x of HellicopterFinishPoint.Instance; none when the level has no helicopter.
@@ -27,6 +27,7 @@ struct MenuLinks {
   /// Whether any ArrowProjectile exists in the scene.
   std::function<bool()> arrowProjectileExists = AnyArrowProjectile;
 
+  static std::optional<GunInHand> GunOfTheSoldier();
   static void NextGunOfTheManager();
   static bool AnyArrowProjectile();
 

@@ -86,7 +86,9 @@ void PlayerController::Update() {
 
 void PlayerController::ReadInput() {
   const engine::InputSystem& in = engine::InputSystem::Current();
-  input = {in.GetAxis("Horizontal"), in.GetAxis("Vertical")};
+  // The stick and the device add up unclamped: together they may pass 1 on an axis.
+  input = {in.GetVirtualAxis("Horizontal") + in.GetDeviceAxis("Horizontal"),
+           in.GetVirtualAxis("Vertical") + in.GetDeviceAxis("Vertical")};
   if (ShootRequested()) Shoot();
   if (in.GetButtonDown("Melee")) MeleeAttack();
 }

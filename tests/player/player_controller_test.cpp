@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/input_system.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -82,6 +84,16 @@ TEST(PlayerControllerTest, WalksInsideTheBandAndTurnsToFaceTheWayItWalks) {
     const float speed = c.playing ? c.stick.Length() : 0.0f;
     EXPECT_FLOAT_EQ(level.soldier->anim->GetFloat("speed"), speed);
   }
+}
+
+TEST(PlayerControllerTest, TheStickAndTheKeyboardTogetherWalkFasterThanEither) {
+  PlayerLevel level;
+  ASSERT_TRUE(level.Open());
+  level.soldier->transform()->SetPosition({0, -2, 0});
+  level.Stick(1, 0);
+  engine::InputSystem::Current().SetKey(engine::KeyCode::D, true);
+  level.Step(10);
+  EXPECT_NEAR(level.soldier->transform()->position().x, 2.0f, 1e-4f);
 }
 
 TEST(PlayerControllerTest, PushedLeftFromTheRightEdgeItTurnsAndWalksAgain) {

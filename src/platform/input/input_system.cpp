@@ -123,10 +123,17 @@ float InputSystem::KeyAxis(std::string_view name) const {
 }
 
 float InputSystem::GetAxis(std::string_view name) const {
+  return std::clamp(GetVirtualAxis(name) + GetDeviceAxis(name), -1.0f, 1.0f);
+}
+
+float InputSystem::GetVirtualAxis(std::string_view name) const {
   auto it = axes_.find(name);
-  if (it == axes_.end()) return 0.0f;
-  float device = std::clamp(it->second.deviceValue + KeyAxis(name), -1.0f, 1.0f);
-  return std::clamp(it->second.virtualValue + device, -1.0f, 1.0f);
+  return it == axes_.end() ? 0.0f : it->second.virtualValue;
+}
+
+float InputSystem::GetDeviceAxis(std::string_view name) const {
+  auto it = axes_.find(name);
+  return it == axes_.end() ? 0.0f : std::clamp(it->second.deviceValue + KeyAxis(name), -1.0f, 1.0f);
 }
 
 const InputSystem::Button* InputSystem::FindButton(std::string_view name) const {

@@ -49,7 +49,11 @@ class InputSystem final : public EngineService {
   void BeginFrame() override;
 
   // Reading, during the frame.
+  /// The on-screen control and the device together, clamped to [-1, 1].
   float GetAxis(std::string_view name) const;
+  /// Each source alone, in [-1, 1]: code that adds them itself may exceed 1.
+  float GetVirtualAxis(std::string_view name) const;
+  float GetDeviceAxis(std::string_view name) const;
   bool GetButton(std::string_view name) const;
   bool GetButtonDown(std::string_view name) const;
   bool GetButtonUp(std::string_view name) const;

@@ -2,6 +2,7 @@
 // MethodRegistry: operations of component types callable by name, with an optional
 // argument. Delayed calls ("AllowShooting"), animation events, buttons bound in content
 // and the automation interface's "call" all go through it.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -44,7 +45,15 @@ std::remove_cvref_t<T> MethodArgAs(const MethodArg& arg) {
     return value ? *value : Plain{};
   } else if constexpr (std::is_same_v<Plain, int> || std::is_same_v<Plain, float>) {
     if (const int* i = std::get_if<int>(&arg)) return static_cast<Plain>(*i);
-    if (const float* f = std::get_if<float>(&arg)) return static_cast<Plain>(*f);
+    if (const float* f = std::get_if<float>(&arg)) {
+      if constexpr (std::is_same_v<Plain, int>) {
+        // A float from content or a script may lie outside int (or be NaN): clamp, never overflow.
+        if (!(*f == *f)) return 0;
+        return *f >= 2147483520.0f ? INT32_MAX : (*f <= -2147483648.0f ? INT32_MIN : static_cast<int>(*f));
+      } else {
+        return *f;
+      }
+    }
     if (const bool* b = std::get_if<bool>(&arg)) return static_cast<Plain>(*b ? 1 : 0);
     return Plain{};
   } else if constexpr (std::is_enum_v<Plain>) {

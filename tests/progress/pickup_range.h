@@ -1,0 +1,182 @@
+#pragma once
+// A level for pickup, barrel and drop tests: a game session over tests/data/pickups (a
+// camera 10 units high on a 1280x720 screen, the hub, a sound manager, the floating text
+// manager under an in-level menu, a gun manager carrying two guns), stepped at 1/60 s with
+// physics and the pool, and a soldier stand-in that collects what its trigger contacts
+// touch and records the heals it is given.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/session/game_session.h"
+#include "core/game_manager.h"
+#include "enemies/barrel_components.h"
+#include "frontend/floating_text.h"
+#include "frontend/floating_text_links.h"
+#include "frontend/floating_text_manager.h"
+#include "frontend/sound_manager.h"
+#include "platform/audio/audio_service.h"
+#include "platform/audio/recording_audio_backend.h"
+#include "platform/content/content.h"
+#include "platform/object/behaviour.h"
+#include "platform/object/game_object.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/pool/object_pool.h"
+#include "platform/prefs/memory_prefs_backend.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "progress/i_can_collect.h"
+#include "progress/pickup_components.h"
+#include "progress/pickup_links.h"
+#include "weapons/i_can_take_damage.h"
+
+namespace evacgame::test {
+
+// Collects what it touches, as the soldier does.
+class Collector : public engine::Behaviour {
+ public:
+  void OnTriggerEnter2D(engine::Collider2D* other) override {
+    if (auto* pickup = other->gameObject()->GetComponent<ICanCollect>()) pickup->Collect();
+  }
+  std::vector<int> heals;  ///< amounts given through the heal link
+};
+
+/// One hit as the receiver saw it.
+struct Hit {
+  float damage = 0.0f;
+  engine::Vec2 force;
+  engine::Vec2 hitPoint;
+  engine::GameObject* instigator = nullptr;
+};
+
+class HitProbe : public engine::Behaviour, public ICanTakeDamage {
+ public:
+  void TakeDamage(float damage, engine::Vec2 force, engine::Vec2 hitPoint, engine::GameObject* instigator, BODYPART,
+                  const WeaponEffect*, WEAPON_EFFECT) override {
+    hits.push_back({damage, force, hitPoint, instigator});
+  }
+  std::vector<Hit> hits;
+};
+
+class PickupRange : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr const char* kTestContent = EVAC_SOURCE_DIR "/tests/data/pickups";
+
+  void SetUp() override { Open(kTestContent, "Level"); }
+  void TearDown() override {
+    FloatingTextLinks::Current() = FloatingTextLinks{};
+    PickupLinks::Current() = PickupLinks{};
+  }
+
+  /// A fresh session over that content on the named scene (none: only the project is read).
+  void Open(const std::string& contentDir, const char* scene) {
+    session.reset();
+    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
+    audio = recorder.get();
+    session = std::make_unique<evacapp::GameSession>(
+        evacapp::SessionSettings{contentDir, 7, {}},
+        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
+    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    RegisterPickupComponents(session->content().registry());
+    RegisterBarrelComponents(session->content().registry());
+    session->SetScreenSize(1280, 720);
+    if (scene) {
+      std::string error;
+      ASSERT_TRUE(session->Start(scene, error)) << error;
+    } else {
+      ASSERT_TRUE(session->content().LoadProject());
+    }
+    FloatingTextLinks::Current().menuTransform = [this]() -> engine::Transform* {
+      engine::GameObject* menu = Find("Menu");
+      return menu ? menu->transform() : nullptr;
+    };
+    PickupLinks::Current().addHearth = [](engine::Behaviour& player, int amount) {
+      if (auto* collector = dynamic_cast<Collector*>(&player)) collector->heals.push_back(amount);
+    };
+    Step();
+  }
+
+  /// A session over the game's own content with what a level scene brings for pickups and
+  /// barrels, built by hand: camera, hub, sound, floating texts under a menu, the guns.
+  void OpenGameContent() {
+    Open(evacapp::GameSession::DefaultContentDir(), nullptr);
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<engine::Camera>();
+    engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    engine::GameObject::Create("Menu")->AddComponent<engine::Canvas>();
+    auto* texts = engine::GameObject::Create("FloatingTextManager")->AddComponent<FloatingTextManager>();
+    texts->FloatingText = {session->content().resources().LoadTemplate("FloatingText"), "FloatingText"};
+    Make("Guns/GunManager", {0, 0});
+    Step();
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) session->engine().Step(kFrame);
+  }
+  engine::GameObject* Find(const std::string& name) const { return session->engine().world().Find(name, true); }
+  size_t Played(const std::string& clip) const { return audio->StartsOf(clip).size(); }
+
+  /// A new copy of a template at `at`.
+  engine::GameObject* Make(const std::string& path, engine::Vec2 at) {
+    auto source = session->content().resources().LoadTemplate(path);
+    EXPECT_TRUE(source) << path;
+    return source ? engine::Instantiate(source.get(), engine::Vec3(at)) : nullptr;
+  }
+  /// The soldier stand-in far from everything, registered as the hub's player; with two
+  /// bodies, a pickup it walks into is touched by both at once.
+  Collector* Soldier(int colliders = 1) {
+    engine::GameObject* object = engine::GameObject::Create("Soldier");
+    object->SetLayer(session->content().NameToLayer("Player"));
+    object->transform()->SetPosition({-50, 0, 0});
+    for (int i = 0; i < colliders; ++i) object->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.8f});
+    object->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* collector = object->AddComponent<Collector>();
+    GameManager::Instance()->Player = collector;
+    return collector;
+  }
+  /// Puts the soldier at `at` and steps until the physics has seen the touch (a frame is
+  /// shorter than the fixed step).
+  void WalkTo(Collector* soldier, engine::Vec2 at) {
+    soldier->transform()->SetPosition(engine::Vec3(at));
+    Step(2);
+  }
+  HitProbe* Target(const std::string& name, engine::Vec2 at, const char* layer = "Enemy") {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->SetLayer(session->content().NameToLayer(layer));
+    object->transform()->SetPosition(engine::Vec3(at));
+    object->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    return object->AddComponent<HitProbe>();
+  }
+
+  /// Live objects of that name, active or not.
+  std::vector<engine::GameObject*> All(const std::string& name) const {
+    std::vector<engine::GameObject*> found;
+    for (const auto& object : session->engine().world().objects()) {
+      if (object->name() == name && !object->IsDestroying()) found.push_back(object.get());
+    }
+    return found;
+  }
+  /// What the floating texts under the menu say, in the order they were shown.
+  std::vector<std::pair<std::string, engine::Color>> Texts() const {
+    std::vector<std::pair<std::string, engine::Color>> texts;
+    for (engine::Transform* child : Find("Menu")->transform()->children()) {
+      auto* text = child->gameObject()->GetComponent<FloatingText>();
+      if (text && child->gameObject()->activeSelf()) {
+        texts.emplace_back(text->floatingText->text(), text->floatingText->color);
+      }
+    }
+    return texts;
+  }
+
+  std::unique_ptr<evacapp::GameSession> session;
+  engine::RecordingAudioBackend* audio = nullptr;
+};
+
+}  // namespace evacgame::test
