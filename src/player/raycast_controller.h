@@ -52,9 +52,9 @@ class RaycastController : public engine::Behaviour {
   bool HasBox();
 
  private:
-  /// The box's world bounds shrunk by skinWidth on each side, taken from its transform now
-  /// rather than from the physics world, which sees a body moved by code only at its next
-  /// sync and holds no bounds at all for a switched-off collider.
+  /// The box's world bounds shrunk by skinWidth on each side, taken from its transform
+  /// rather than from the physics world, which holds no bounds at all for a switched-off
+  /// collider (and the body's own box may be switched off on start).
   engine::Aabb ShrunkBounds() const;
 
   bool reportedMissingBox_ = false;
