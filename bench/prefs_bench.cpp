@@ -43,9 +43,7 @@ class BenchStore {
 
   bool Persistent() const { return store_.persistent; }
   const std::string& IntKey(int i) const { return intKeys_[static_cast<std::size_t>(i % kKeys)]; }
-  const std::string& StringKey(int i) const {
-    return stringKeys_[static_cast<std::size_t>(i % kKeys)];
-  }
+  const std::string& StringKey(int i) const { return stringKeys_[static_cast<std::size_t>(i % kKeys)]; }
 
  private:
   std::filesystem::path dir_;
@@ -67,30 +65,23 @@ void RunOnStore(benchmark::State& state, Body body) {
 }
 
 void BM_PrefsGetInt(benchmark::State& state) {
-  RunOnStore(state, [](const BenchStore& s, int i) {
-    benchmark::DoNotOptimize(PlayerPrefs::GetInt(s.IntKey(i)));
-  });
+  RunOnStore(state, [](const BenchStore& s, int i) { benchmark::DoNotOptimize(PlayerPrefs::GetInt(s.IntKey(i))); });
 }
 BENCHMARK(BM_PrefsGetInt)->UseRealTime();
 
 void BM_PrefsGetString(benchmark::State& state) {
-  RunOnStore(state, [](const BenchStore& s, int i) {
-    benchmark::DoNotOptimize(PlayerPrefs::GetString(s.StringKey(i)));
-  });
+  RunOnStore(state,
+             [](const BenchStore& s, int i) { benchmark::DoNotOptimize(PlayerPrefs::GetString(s.StringKey(i))); });
 }
 BENCHMARK(BM_PrefsGetString)->UseRealTime();
 
 void BM_PrefsHasKeyMissing(benchmark::State& state) {
-  RunOnStore(state, [](const BenchStore&, int) {
-    benchmark::DoNotOptimize(PlayerPrefs::HasKey("Never stored"));
-  });
+  RunOnStore(state, [](const BenchStore&, int) { benchmark::DoNotOptimize(PlayerPrefs::HasKey("Never stored")); });
 }
 BENCHMARK(BM_PrefsHasKeyMissing)->UseRealTime();
 
 void BM_PrefsSetInt(benchmark::State& state) {
-  RunOnStore(state, [](const BenchStore& s, int i) {
-    benchmark::DoNotOptimize(PlayerPrefs::SetInt(s.IntKey(i), i));
-  });
+  RunOnStore(state, [](const BenchStore& s, int i) { benchmark::DoNotOptimize(PlayerPrefs::SetInt(s.IntKey(i), i)); });
 }
 BENCHMARK(BM_PrefsSetInt)->UseRealTime();
 

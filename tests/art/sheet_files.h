@@ -12,7 +12,9 @@
 
 namespace engine::test_support {
 
-inline std::filesystem::path SpritesDir() { return std::filesystem::path(EVAC_SOURCE_DIR) / "content/resources/Sprites"; }
+inline std::filesystem::path SpritesDir() {
+  return std::filesystem::path(EVAC_SOURCE_DIR) / "content/resources/Sprites";
+}
 inline std::filesystem::path ArtSourceDir() { return std::filesystem::path(EVAC_SOURCE_DIR) / "content/art"; }
 
 struct SvgSize {

@@ -34,7 +34,8 @@ json ParseCollectingFrameNames(const std::string& text, std::vector<std::string>
   std::string section;
   json::parser_callback_t collect = [&](int depth, json::parse_event_t event, json& parsed) {
     if (event == json::parse_event_t::key && depth == 1) section = parsed.get<std::string>();
-    if (event == json::parse_event_t::key && depth == 2 && section == "frames") names.push_back(parsed.get<std::string>());
+    if (event == json::parse_event_t::key && depth == 2 && section == "frames")
+      names.push_back(parsed.get<std::string>());
     return true;
   };
   return json::parse(text, collect, false);
@@ -87,14 +88,16 @@ TEST(SpriteSheets, EveryAnimationHasItsFrames) {
     int count;
   };
   std::vector<Animation> wanted = {
-      {"Soldier", "Idle", 4}, {"Soldier", "Walk", 8}, {"Soldier", "Shoot_Pistol", 3}, {"Soldier", "Shoot_Rifle", 3},
-      {"Soldier", "Shoot_Shotgun", 3}, {"Soldier", "Shoot_Heavy", 3}, {"Soldier", "Melee", 6}, {"Soldier", "Hurt", 2},
-      {"Soldier", "Dead", 6}, {"Soldier", "Swap", 4},
-      {"Pickups", "Coin", 6}, {"Helicopter", "Fly", 4},
-      {"Effects", "MuzzleFlash", 3}, {"Effects", "Blood", 4}, {"Effects", "Spark", 4}, {"Effects", "Explosion", 8},
+      {"Soldier", "Idle", 4},        {"Soldier", "Walk", 8},          {"Soldier", "Shoot_Pistol", 3},
+      {"Soldier", "Shoot_Rifle", 3}, {"Soldier", "Shoot_Shotgun", 3}, {"Soldier", "Shoot_Heavy", 3},
+      {"Soldier", "Melee", 6},       {"Soldier", "Hurt", 2},          {"Soldier", "Dead", 6},
+      {"Soldier", "Swap", 4},        {"Pickups", "Coin", 6},          {"Helicopter", "Fly", 4},
+      {"Effects", "MuzzleFlash", 3}, {"Effects", "Blood", 4},         {"Effects", "Spark", 4},
+      {"Effects", "Explosion", 8},
   };
   for (const char* enemy : {"Grunt", "Brute", "Runner"}) {
-    for (const auto& [anim, count] : std::vector<std::pair<const char*, int>>{{"Idle", 4}, {"Walk", 8}, {"Attack", 6}, {"Hurt", 2}, {"Dead", 6}}) {
+    for (const auto& [anim, count] :
+         std::vector<std::pair<const char*, int>>{{"Idle", 4}, {"Walk", 8}, {"Attack", 6}, {"Hurt", 2}, {"Dead", 6}}) {
       wanted.push_back({enemy, anim, count});
     }
   }
@@ -103,7 +106,8 @@ TEST(SpriteSheets, EveryAnimationHasItsFrames) {
     ASSERT_FALSE(sheet.is_discarded()) << a.sheet;
     const json& frames = sheet.at("frames");
     for (int i = 0; i < a.count; ++i) {
-      EXPECT_TRUE(frames.contains(std::string(a.name) + "_" + std::to_string(i))) << a.sheet << "/" << a.name << "_" << i;
+      EXPECT_TRUE(frames.contains(std::string(a.name) + "_" + std::to_string(i)))
+          << a.sheet << "/" << a.name << "_" << i;
     }
     EXPECT_FALSE(frames.contains(std::string(a.name) + "_" + std::to_string(a.count))) << a.sheet << "/" << a.name;
   }
@@ -116,9 +120,10 @@ TEST(SpriteSheets, EveryStillFrameExists) {
       {"Pickups", {"Health", "Ammo", "Grenade"}},
       {"Backgrounds", {"Far", "Mid", "Near", "Ground"}},
       {"Effects", {"Tracer", "Shell", "Grenade", "Rocket"}},
-      {"UI", {"Button_Shoot", "Button_Melee", "Button_Grenade", "Button_Rocket", "Button_NextGun", "Button_Pause",
-              "Button_SoundOn", "Button_SoundOff", "Button_MusicOn", "Button_MusicOff", "Joystick_Base",
-              "Joystick_Knob", "Panel", "Star_Empty", "Star_Full", "Coin", "Ammo", "Pointer", "Bar_Frame", "Bar_Fill"}},
+      {"UI", {"Button_Shoot",  "Button_Melee",   "Button_Grenade",  "Button_Rocket",  "Button_NextGun",
+              "Button_Pause",  "Button_SoundOn", "Button_SoundOff", "Button_MusicOn", "Button_MusicOff",
+              "Joystick_Base", "Joystick_Knob",  "Panel",           "Star_Empty",     "Star_Full",
+              "Coin",          "Ammo",           "Pointer",         "Bar_Frame",      "Bar_Fill"}},
   };
   for (const auto& [name, frames] : wanted) {
     const json sheet = LoadSheet(name);
@@ -146,7 +151,8 @@ TEST(SpriteSheets, EachGunMuzzleLiesInsideItsShootingFrame) {
 TEST(SpriteSheets, CommittedFilesMatchTheGenerator) {
   const fs::path python = "/usr/bin/python3";
   if (!fs::exists(python)) GTEST_SKIP() << "no " << python;
-  const std::string command = python.string() + " " + (fs::path(EVAC_SOURCE_DIR) / "tools/art/make_art.py").string() + " --check";
+  const std::string command =
+      python.string() + " " + (fs::path(EVAC_SOURCE_DIR) / "tools/art/make_art.py").string() + " --check";
   EXPECT_EQ(std::system(command.c_str()), 0) << "regenerate with: " << command.substr(0, command.size() - 8);
 }
 

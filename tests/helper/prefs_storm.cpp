@@ -20,9 +20,9 @@ bool Acknowledge(int seq) {
 
 bool Store(int seq) {
   std::string number = std::to_string(seq);
-  bool stored = seq % 2 == 0 ? engine::PlayerPrefs::SetInt(std::string("k").append(number), seq)
-                             : engine::PlayerPrefs::SetString(std::string("k").append(number),
-                                                              std::string("v").append(number));
+  bool stored = seq % 2 == 0
+                    ? engine::PlayerPrefs::SetInt(std::string("k").append(number), seq)
+                    : engine::PlayerPrefs::SetString(std::string("k").append(number), std::string("v").append(number));
   return stored && engine::PlayerPrefs::SetInt("progress", seq);
 }
 

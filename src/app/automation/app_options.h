@@ -11,16 +11,16 @@ namespace evacapp {
 struct AppOptions {
   bool headless = false;
   bool help = false;
-  std::string scene;               ///< empty: the build list's first scene
-  std::optional<int> level;        ///< level to play, set before the first scene loads
+  std::string scene;         ///< empty: the build list's first scene
+  std::optional<int> level;  ///< level to play, set before the first scene loads
   static constexpr int kDefaultFrames = 300;
-  std::optional<int> frames;       ///< frames to run before exiting; headless runs kDefaultFrames
+  std::optional<int> frames;  ///< frames to run before exiting; headless runs kDefaultFrames
   std::uint64_t seed = 0;
-  std::string prefsPath;           ///< empty: the default store; ":memory:" keeps nothing
-  std::string contentDir;          ///< empty: the content folder of this build
-  std::string inputScript;         ///< JSON Lines of scripted input
-  std::string dumpState;           ///< state dump written after the last frame
-  std::string screenshot;          ///< PNG of the last frame (desktop app)
+  std::string prefsPath;    ///< empty: the default store; ":memory:" keeps nothing
+  std::string contentDir;   ///< empty: the content folder of this build
+  std::string inputScript;  ///< JSON Lines of scripted input
+  std::string dumpState;    ///< state dump written after the last frame
+  std::string screenshot;   ///< PNG of the last frame (desktop app)
 };
 
 struct ParsedOptions {

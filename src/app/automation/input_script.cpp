@@ -86,7 +86,8 @@ void ReadKind(const json& line, const std::string& kind, ScriptEvent& event) {
   } else if (kind == "tap") {
     event.kind = Kind::Tap;
     const json& tap = Need(line, "tap", &json::is_array, "[x, y] in screen pixels");
-    if (tap.size() != 2 || !tap[0].is_number() || !tap[1].is_number()) throw BadLine{"\"tap\" must be [x, y] in screen pixels"};
+    if (tap.size() != 2 || !tap[0].is_number() || !tap[1].is_number())
+      throw BadLine{"\"tap\" must be [x, y] in screen pixels"};
     event.point = {tap[0].get<float>(), tap[1].get<float>()};
   } else if (kind == "call") {
     event.kind = Kind::Call;
@@ -109,7 +110,8 @@ ScriptEvent ReadEvent(const std::string& text) {
   if (!line.is_object()) throw BadLine{"expected a JSON object"};
   ScriptEvent event;
   const json& frame = Need(line, "frame", &json::is_number_integer, "a frame number from 1");
-  if (frame.get<std::int64_t>() < 1 || frame.get<std::int64_t>() > INT32_MAX) throw BadLine{"\"frame\" must be a frame number from 1"};
+  if (frame.get<std::int64_t>() < 1 || frame.get<std::int64_t>() > INT32_MAX)
+    throw BadLine{"\"frame\" must be a frame number from 1"};
   event.frame = frame.get<int>();
   std::string kind;
   for (const char* key : kKindKeys) {

@@ -28,13 +28,13 @@ struct ScriptEvent {
   int line = 0;
   int frame = 0;
   Kind kind = Kind::Axis;
-  std::string name;          ///< axis, button or "Type.Operation"; dump file name
-  float value = 0.0f;        ///< axis value
-  bool down = false;         ///< button and key state
+  std::string name;    ///< axis, button or "Type.Operation"; dump file name
+  float value = 0.0f;  ///< axis value
+  bool down = false;   ///< button and key state
   engine::KeyCode key = engine::KeyCode::None;
-  engine::Vec2 point;        ///< tap, screen pixels
-  std::string object;        ///< call target's object name, empty for the first of its type
-  engine::MethodArg arg;     ///< call argument, none when absent
+  engine::Vec2 point;     ///< tap, screen pixels
+  std::string object;     ///< call target's object name, empty for the first of its type
+  engine::MethodArg arg;  ///< call argument, none when absent
 };
 
 class InputScript {

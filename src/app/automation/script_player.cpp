@@ -33,8 +33,10 @@ bool ScriptPlayer::Check(std::string& error) const {
       problem = "unknown button \"" + event.name + "\"";
     } else if (event.kind == ScriptEvent::Kind::Call) {
       const auto* type = session_.content().registry().Find(TypeOf(event));
-      if (!type) problem = "unknown component type \"" + TypeOf(event) + "\"";
-      else if (!engine.methods().Find(type->type, OperationOf(event))) problem = "unknown handler \"" + event.name + "\"";
+      if (!type)
+        problem = "unknown component type \"" + TypeOf(event) + "\"";
+      else if (!engine.methods().Find(type->type, OperationOf(event)))
+        problem = "unknown handler \"" + event.name + "\"";
     }
     if (!problem.empty()) {
       error = AtLine(event, problem);

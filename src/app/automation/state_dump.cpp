@@ -81,7 +81,8 @@ json Prefs() {
 
 json Log(const std::vector<engine::LogLine>& lines) {
   json log = json::array();
-  for (const engine::LogLine& line : lines) log.push_back({{"level", engine::LogLevelName(line.level)}, {"text", line.text}});
+  for (const engine::LogLine& line : lines)
+    log.push_back({{"level", engine::LogLevelName(line.level)}, {"text", line.text}});
   return log;
 }
 

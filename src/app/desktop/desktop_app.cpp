@@ -34,8 +34,10 @@ int Fail(const std::string& reason) {
 
 engine::FontChoice ChooseFont() {
   engine::FontChoice font = engine::LocateFont();
-  if (font.path.empty()) engine::Log::Error("text: no font found; texts will not show");
-  else if (!font.cjk) engine::Log::Warning("text: no CJK font found, Chinese texts will not show; using " + font.path);
+  if (font.path.empty())
+    engine::Log::Error("text: no font found; texts will not show");
+  else if (!font.cjk)
+    engine::Log::Warning("text: no CJK font found, Chinese texts will not show; using " + font.path);
   return font;
 }
 
@@ -174,7 +176,8 @@ int RunWindow(const AppOptions& options) {
   Window app(window, renderer);
   ScriptedRun run(options);
   std::string error;
-  if (!run.Start({OpenPrefs(options.prefsPath), engine::SdlAudioBackend::Open(engine::AudioMixer::kDefaultSampleRate), BakedArt()},
+  if (!run.Start({OpenPrefs(options.prefsPath), engine::SdlAudioBackend::Open(engine::AudioMixer::kDefaultSampleRate),
+                  BakedArt()},
                  error)) {
     return Fail(error);
   }

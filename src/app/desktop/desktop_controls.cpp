@@ -82,12 +82,16 @@ void DesktopControls::Handle(const SDL_Event& event, engine::InputSystem& input,
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
-      engine::Vec2 at{event.tfinger.x * static_cast<float>(screenWidth), event.tfinger.y * static_cast<float>(screenHeight)};
+      engine::Vec2 at{event.tfinger.x * static_cast<float>(screenWidth),
+                      event.tfinger.y * static_cast<float>(screenHeight)};
       // Finger ids start at 1 so that they never meet the mouse's pointer 0.
       int id = static_cast<int>(event.tfinger.fingerId % 1000) + 1;
-      if (event.type == SDL_FINGERDOWN) input.PointerDown(at, id);
-      else if (event.type == SDL_FINGERUP) input.PointerUp(at, id);
-      else input.PointerMove(at, id);
+      if (event.type == SDL_FINGERDOWN)
+        input.PointerDown(at, id);
+      else if (event.type == SDL_FINGERUP)
+        input.PointerUp(at, id);
+      else
+        input.PointerMove(at, id);
       return;
     }
     default:

@@ -10,7 +10,8 @@ namespace evacapp {
 int RunHeadless(const AppOptions& options, engine::ImageSource images) {
   ScriptedRun run(options);
   std::string error;
-  bool ok = run.Start({OpenPrefs(options.prefsPath), nullptr, std::move(images)}, error) && run.RunFrames(error) && run.Finish(error);
+  bool ok = run.Start({OpenPrefs(options.prefsPath), nullptr, std::move(images)}, error) && run.RunFrames(error) &&
+            run.Finish(error);
   if (!ok) std::fprintf(stderr, "evac: %s\n", error.c_str());
   return ok ? 0 : 1;
 }

@@ -11,13 +11,13 @@
 #include "platform/physics/physics_components.h"
 #include "platform/physics/physics_world.h"
 #include "platform/pool/object_pool.h"
+#include "platform/prefs/player_prefs.h"
+#include "platform/prefs/prefs_backend.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_service.h"
 #include "platform/render/screen.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_service.h"
-#include "platform/prefs/player_prefs.h"
-#include "platform/prefs/prefs_backend.h"
 
 namespace evacapp {
 

@@ -22,7 +22,7 @@ class UiService;
 namespace evacapp {
 
 struct SessionSettings {
-  std::string contentDir;    ///< empty: the content folder of this build
+  std::string contentDir;  ///< empty: the content folder of this build
   std::uint64_t seed = 0;
   std::optional<int> level;  ///< level to play, set before the first scene loads
 };

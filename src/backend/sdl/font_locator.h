@@ -14,8 +14,8 @@ struct FontChoice {
 
 struct FontSearch {
   std::vector<std::string> cjkFiles = DefaultCjkFiles();  ///< tried first, in order
-  std::string cjkPattern = ":lang=zh-cn";                  ///< then fontconfig for Chinese
-  std::string anyPattern = "sans-serif";                   ///< then any font fontconfig has
+  std::string cjkPattern = ":lang=zh-cn";                 ///< then fontconfig for Chinese
+  std::string anyPattern = "sans-serif";                  ///< then any font fontconfig has
 
   static std::vector<std::string> DefaultCjkFiles();
 };

@@ -34,7 +34,8 @@ Texture CopyPixels(const std::string& name, SDL_Surface* rgba) {
   SDL_LockSurface(rgba);
   const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(texture.pixels.data() + row * static_cast<size_t>(y), source + static_cast<ptrdiff_t>(y) * rgba->pitch, row);
+    std::memcpy(texture.pixels.data() + row * static_cast<size_t>(y), source + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                row);
   }
   SDL_UnlockSurface(rgba);
   return texture;

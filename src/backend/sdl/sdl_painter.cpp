@@ -54,8 +54,10 @@ void SdlPainter::Paint(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g), Byte(list.clearColor.b), 255);
   SDL_RenderClear(renderer_);
   for (const DrawCommand& command : list.commands) {
-    if (const auto* quad = std::get_if<DrawQuad>(&command)) PaintQuad(*quad);
-    else PaintText(std::get<DrawText>(command));
+    if (const auto* quad = std::get_if<DrawQuad>(&command))
+      PaintQuad(*quad);
+    else
+      PaintText(std::get<DrawText>(command));
   }
   text_.EndFrame();
 }
@@ -66,8 +68,8 @@ SDL_Texture* SdlPainter::TextureFor(int id) {
   Uploaded& entry = uploaded_[id];
   if (entry.version == texture->version && entry.texture) return entry.texture;
   if (entry.texture) SDL_DestroyTexture(entry.texture);
-  entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width,
-                                    texture->height);
+  entry.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width, texture->height);
   entry.version = texture->version;
   if (!entry.texture) return white_;
   SDL_UpdateTexture(entry.texture, nullptr, texture->pixels.data(), texture->width * 4);
@@ -105,8 +107,8 @@ void SdlPainter::PaintQuad(const DrawQuad& quad) {
 }
 
 void SdlPainter::PaintText(const DrawText& text) {
-  SdlTextCache::Run run = text_.Get(text.text, static_cast<int>(std::lround(text.size)),
-                                    static_cast<int>(std::lround(text.box.width)));
+  SdlTextCache::Run run =
+      text_.Get(text.text, static_cast<int>(std::lround(text.size)), static_cast<int>(std::lround(text.box.width)));
   if (!run.texture) return;
   SDL_SetTextureColorMod(run.texture, Byte(text.color.r), Byte(text.color.g), Byte(text.color.b));
   SDL_SetTextureAlphaMod(run.texture, Byte(text.color.a));

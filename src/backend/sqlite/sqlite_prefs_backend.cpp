@@ -75,8 +75,7 @@ PrefsValue ColumnValue(sqlite3_stmt* statement, int first) {
 bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   // An empty view may carry a null pointer, which SQLite would store as NULL.
   const char* bytes = text.data() != nullptr ? text.data() : "";
-  return sqlite3_bind_text64(statement, index, bytes, text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
-         SQLITE_OK;
+  return sqlite3_bind_text64(statement, index, bytes, text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
 
 // First column of the first row as text ("" when there is no row).
@@ -117,11 +116,9 @@ Check CheckSchema(sqlite3* db, bool& empty) {
   std::int64_t appId = 0;
   std::int64_t version = 0;
   std::string table;
-  for (int rc :
-       {QueryInt(db, "SELECT count(*) FROM sqlite_schema", objects),
-        QueryInt(db, "PRAGMA application_id", appId), QueryInt(db, "PRAGMA user_version", version),
-        QueryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
-                  table)}) {
+  for (int rc : {QueryInt(db, "SELECT count(*) FROM sqlite_schema", objects),
+                 QueryInt(db, "PRAGMA application_id", appId), QueryInt(db, "PRAGMA user_version", version),
+                 QueryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", table)}) {
     if (rc != SQLITE_OK) return FromCode(db, rc);
   }
   empty = objects == 0 && appId == 0 && version == 0;
@@ -242,8 +239,7 @@ SqlitePrefsBackend::OpenResult MemoryFallback(std::string movedTo = {}) {
 
 }  // namespace
 
-SqlitePrefsBackend::SqlitePrefsBackend(sqlite3* db, std::string path)
-    : db_(db), path_(std::move(path)) {}
+SqlitePrefsBackend::SqlitePrefsBackend(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() {
   for (sqlite3_stmt* statement : {writeInt_, writeString_, delete_, deleteAll_}) {
@@ -252,8 +248,7 @@ SqlitePrefsBackend::~SqlitePrefsBackend() {
   sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Connect(const std::string& path,
-                                                                bool& badContent,
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Connect(const std::string& path, bool& badContent,
                                                                 std::string& reason) {
   bool inMemory = path == kMemoryPath;
   bool checked = false;
@@ -279,16 +274,13 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Connect(const std::strin
 
 bool SqlitePrefsBackend::Prepare() {
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
-      {&writeInt_,
-       "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)"},
-      {&writeString_,
-       "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)"},
+      {&writeInt_, "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, ?2, NULL)"},
+      {&writeString_, "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?1, NULL, ?2)"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM prefs"},
   };
   for (const auto& [statement, sql] : statements) {
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
       return false;
     }
   }
@@ -300,8 +292,7 @@ bool SqlitePrefsBackend::Prepare() {
 // writer.
 bool SqlitePrefsBackend::Load() {
   sqlite3_stmt* rows = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, int_value, text_value FROM prefs", -1, &rows, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, "SELECT key, int_value, text_value FROM prefs", -1, &rows, nullptr) != SQLITE_OK) {
     return false;
   }
   int rc = SQLITE_ROW;
@@ -323,27 +314,24 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::string& path)
   }
   std::string where = "prefs: " + Quote(path) + " ";
   if (!badContent || !IsRegularFile(path)) {
-    Log::Error(where + "cannot be opened (" + reason +
-               "); progress will not be saved this session");
+    Log::Error(where + "cannot be opened (" + reason + "); progress will not be saved this session");
     return MemoryFallback();
   }
   std::string dest = AsideName(path);
   std::string moveError = MoveAside(path, dest);
   if (!moveError.empty()) {
-    Log::Error(where + "is not a usable store (" + reason + ") and could not be moved aside (" +
-               moveError + "); progress will not be saved this session");
+    Log::Error(where + "is not a usable store (" + reason + ") and could not be moved aside (" + moveError +
+               "); progress will not be saved this session");
     return MemoryFallback();
   }
   std::string retryReason;
   auto fresh = Connect(path, badContent, retryReason);
   if (!fresh) {
     Log::Error(where + "is not a usable store (" + reason + "); moved it to " + Quote(dest) +
-               " but cannot create a new one (" + retryReason +
-               "); progress will not be saved this session");
+               " but cannot create a new one (" + retryReason + "); progress will not be saved this session");
     return MemoryFallback(dest);
   }
-  Log::Error(where + "is not a usable store (" + reason + "); moved it to " + Quote(dest) +
-             " and started empty");
+  Log::Error(where + "is not a usable store (" + reason + "); moved it to " + Quote(dest) + " and started empty");
   return {std::move(fresh), true, dest};
 }
 
@@ -369,9 +357,7 @@ bool SqlitePrefsBackend::Run(sqlite3_stmt* statement, bool bound, const char* ac
   return done;
 }
 
-std::optional<PrefsValue> SqlitePrefsBackend::Read(std::string_view key) {
-  return values_.Read(key);
-}
+std::optional<PrefsValue> SqlitePrefsBackend::Read(std::string_view key) { return values_.Read(key); }
 
 // The copy in memory changes only once the file has, so the two never disagree.
 bool SqlitePrefsBackend::WriteInt(std::string_view key, std::int32_t value) {

@@ -43,12 +43,10 @@ class SqlitePrefsBackend final : public PrefsBackend {
 
  private:
   SqlitePrefsBackend(sqlite3* db, std::string path);
-  static std::unique_ptr<SqlitePrefsBackend> Connect(const std::string& path, bool& badContent,
-                                                     std::string& reason);
+  static std::unique_ptr<SqlitePrefsBackend> Connect(const std::string& path, bool& badContent, std::string& reason);
   bool Prepare();
   bool Load();
-  bool Run(sqlite3_stmt* statement, bool bound, const char* action,
-           std::optional<std::string_view> key);
+  bool Run(sqlite3_stmt* statement, bool bound, const char* action, std::optional<std::string_view> key);
   void Fail(const char* action, std::optional<std::string_view> key);
   static void Finish(sqlite3_stmt* statement);
 

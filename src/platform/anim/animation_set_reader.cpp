@@ -62,8 +62,10 @@ class Entry {
   void Bool(const char* key, bool& out) {
     const json* value = Find(key);
     if (!value) return;
-    if (value->is_boolean()) out = value->get<bool>();
-    else errors_.Report(PathOf(key), "expected true or false");
+    if (value->is_boolean())
+      out = value->get<bool>();
+    else
+      errors_.Report(PathOf(key), "expected true or false");
   }
 
   /// An optional number; false only when it is there and bad.
@@ -72,9 +74,12 @@ class Entry {
     if (!value) return true;
     const double number = value->is_number() ? value->get<double>() : std::nan("");
     const char* fault = nullptr;
-    if (!std::isfinite(static_cast<float>(number))) fault = "expected a number";
-    else if (range == Range::NonNegative && number < 0.0) fault = "expected a number of 0 or more";
-    else if (range == Range::Positive && number <= 0.0) fault = "expected a number above 0";
+    if (!std::isfinite(static_cast<float>(number)))
+      fault = "expected a number";
+    else if (range == Range::NonNegative && number < 0.0)
+      fault = "expected a number of 0 or more";
+    else if (range == Range::Positive && number <= 0.0)
+      fault = "expected a number above 0";
     if (fault) {
       errors_.Report(PathOf(key), fault);
       return false;
@@ -133,12 +138,16 @@ std::optional<ConditionMode> ParseConditionMode(const std::string& name) {
 
 bool ModeFitsType(ConditionMode mode, ParameterType type) {
   switch (mode) {
-    case ConditionMode::If: return type == ParameterType::Trigger || type == ParameterType::Bool;
-    case ConditionMode::IfNot: return type == ParameterType::Bool;
+    case ConditionMode::If:
+      return type == ParameterType::Trigger || type == ParameterType::Bool;
+    case ConditionMode::IfNot:
+      return type == ParameterType::Bool;
     case ConditionMode::Greater:
-    case ConditionMode::Less: return type == ParameterType::Float || type == ParameterType::Int;
+    case ConditionMode::Less:
+      return type == ParameterType::Float || type == ParameterType::Int;
     case ConditionMode::Equals:
-    case ConditionMode::NotEqual: return type == ParameterType::Int;
+    case ConditionMode::NotEqual:
+      return type == ParameterType::Int;
   }
   return false;
 }
@@ -346,8 +355,10 @@ void AnimationSetReader::ReadTransitions(const json* list, const std::string& pa
     AnimationSet::Transition transition;
     if (!ReadTransition(node, at, transition)) return;
     const int index = static_cast<int>(set_->transitions.size());
-    if (transition.from == AnimationSet::kAnyState) set_->anyStateTransitions.push_back(index);
-    else set_->states[static_cast<size_t>(transition.from)].transitions.push_back(index);
+    if (transition.from == AnimationSet::kAnyState)
+      set_->anyStateTransitions.push_back(index);
+    else
+      set_->states[static_cast<size_t>(transition.from)].transitions.push_back(index);
     set_->transitions.push_back(std::move(transition));
   });
 }
@@ -367,8 +378,10 @@ bool AnimationSetReader::ReadTransition(const json& node, const std::string& pat
   bool conditionsGood = true;
   EachElement(entry.Find("conditions"), entry.PathOf("conditions"), errors_, [&](const json& c, const std::string& at) {
     AnimationSet::Condition condition;
-    if (ReadCondition(c, at, condition)) out.conditions.push_back(condition);
-    else conditionsGood = false;
+    if (ReadCondition(c, at, condition))
+      out.conditions.push_back(condition);
+    else
+      conditionsGood = false;
   });
   // Without one of its conditions a transition would fire when it should not: leave it out.
   if (!conditionsGood) return false;

@@ -25,10 +25,14 @@ constexpr int kMaxPassesPerUpdate = 8;
 
 const char* TypeName(ParameterType type) {
   switch (type) {
-    case ParameterType::Trigger: return "trigger";
-    case ParameterType::Bool: return "bool";
-    case ParameterType::Float: return "float";
-    case ParameterType::Int: return "int";
+    case ParameterType::Trigger:
+      return "trigger";
+    case ParameterType::Bool:
+      return "bool";
+    case ParameterType::Float:
+      return "float";
+    case ParameterType::Int:
+      return "int";
   }
   return "?";
 }
@@ -289,8 +293,7 @@ bool Animator::TakeTransition(float fromNormalized, float toNormalized, bool inc
   return takeFirst(set.anyStateTransitions) || takeFirst(set.states[static_cast<size_t>(state_)].transitions);
 }
 
-bool Animator::CanTake(const Transition& transition, float fromNormalized, float toNormalized,
-                       bool includeFrom) const {
+bool Animator::CanTake(const Transition& transition, float fromNormalized, float toNormalized, bool includeFrom) const {
   if (transition.from == AnimationSet::kAnyState && transition.to == state_ && !transition.canTransitionToSelf) {
     return false;
   }
@@ -315,12 +318,18 @@ bool Animator::Holds(const Condition& condition) const {
   const bool isInt = bound_->parameters[static_cast<size_t>(condition.parameter)].type == Type::Int;
   const float number = isInt ? static_cast<float>(value.integer) : value.number;
   switch (condition.mode) {
-    case AnimationSet::ConditionMode::If: return value.flag;
-    case AnimationSet::ConditionMode::IfNot: return !value.flag;
-    case AnimationSet::ConditionMode::Greater: return number > condition.threshold;
-    case AnimationSet::ConditionMode::Less: return number < condition.threshold;
-    case AnimationSet::ConditionMode::Equals: return static_cast<double>(value.integer) == condition.threshold;
-    case AnimationSet::ConditionMode::NotEqual: return static_cast<double>(value.integer) != condition.threshold;
+    case AnimationSet::ConditionMode::If:
+      return value.flag;
+    case AnimationSet::ConditionMode::IfNot:
+      return !value.flag;
+    case AnimationSet::ConditionMode::Greater:
+      return number > condition.threshold;
+    case AnimationSet::ConditionMode::Less:
+      return number < condition.threshold;
+    case AnimationSet::ConditionMode::Equals:
+      return static_cast<double>(value.integer) == condition.threshold;
+    case AnimationSet::ConditionMode::NotEqual:
+      return static_cast<double>(value.integer) != condition.threshold;
   }
   return false;
 }

@@ -28,11 +28,10 @@
 
 namespace engine {
 
-
 /// The state an animator is in, as of its last update.
 struct AnimatorStateInfo {
   std::string_view name;  ///< lives as long as the set does: read it, do not keep it
-  float length = 0.0f;  ///< seconds of one pass of the state's clip; 0 for a state without one
+  float length = 0.0f;    ///< seconds of one pass of the state's clip; 0 for a state without one
   /// Passes played: 0.5 is halfway through the first; past 1 a clip loops or holds its last
   /// frame. A state without a clip reads 1, finished at once.
   float normalizedTime = 0.0f;

@@ -46,8 +46,6 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
   frames_ = samples_.size() / static_cast<size_t>(channels);
 }
 
-double AudioClip::length() const {
-  return static_cast<double>(frames_) / static_cast<double>(sampleRate_);
-}
+double AudioClip::length() const { return static_cast<double>(frames_) / static_cast<double>(sampleRate_); }
 
 }  // namespace engine

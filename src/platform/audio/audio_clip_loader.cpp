@@ -22,14 +22,12 @@ std::shared_ptr<AudioClip> LoadAudioClip(Resources& resources, const std::string
 }
 
 std::shared_ptr<AudioClip> LoadAudioClip(const std::string& name, std::string_view bytes) {
-  const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                          bytes.size());
+  const std::span<const std::uint8_t> raw(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   return WavCodec::Decode(name, raw);
 }
 
 void RegisterAudioClipLoader(Resources& resources) {
-  resources.RegisterLoader<AudioClip>(
-      [](Resources& r, const std::string& path) { return LoadAudioClip(r, path); });
+  resources.RegisterLoader<AudioClip>([](Resources& r, const std::string& path) { return LoadAudioClip(r, path); });
 }
 
 }  // namespace engine

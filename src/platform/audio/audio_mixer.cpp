@@ -52,13 +52,9 @@ void AudioMixer::DestroySource(MixerSourceId id) {
   --sourceCount_;
 }
 
-void AudioMixer::SetVolume(float volume) {
-  volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-}
+void AudioMixer::SetVolume(float volume) { volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
-double AudioMixer::time() const {
-  return static_cast<double>(framesMixed_) / static_cast<double>(sampleRate_);
-}
+double AudioMixer::time() const { return static_cast<double>(framesMixed_) / static_cast<double>(sampleRate_); }
 
 void AudioMixer::Mix(float* out, size_t frames) {
   std::fill_n(out, frames * 2, 0.0f);

@@ -22,8 +22,7 @@ class Engine;
 class AudioService final : public EngineService, private AudioObserver {
  public:
   /// A null backend drops the sound (NullAudioBackend).
-  AudioService(Engine& engine, std::unique_ptr<AudioBackend> backend,
-               int sampleRate = AudioMixer::kDefaultSampleRate);
+  AudioService(Engine& engine, std::unique_ptr<AudioBackend> backend, int sampleRate = AudioMixer::kDefaultSampleRate);
   ~AudioService() override;
   /// The audio of the current engine; made with a NullAudioBackend on first use.
   static AudioService& Current();

@@ -19,8 +19,7 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 // Adds one voice, linearly interpolated from its clip's rate to the output rate. Returns
 // false once a voice that does not loop has run past its clip's last frame.
-bool MixerSource::MixVoice(Voice& voice, bool loop, float gain, double step, float* out,
-                           size_t frames) {
+bool MixerSource::MixVoice(Voice& voice, bool loop, float gain, double step, float* out, size_t frames) {
   const AudioClip& clip = *voice.clip;
   const size_t count = clip.frames();
   if (count == 0) return false;

@@ -66,8 +66,7 @@ class MixerSource {
   };
 
   MixerSource(AudioMixer& mixer, MixerSourceId id);
-  static bool MixVoice(Voice& voice, bool loop, float gain, double step, float* out,
-                       size_t frames);
+  static bool MixVoice(Voice& voice, bool loop, float gain, double step, float* out, size_t frames);
   /// Adds this source's voices into out (interleaved stereo) at the mixer's rate.
   void Mix(float* out, size_t frames);
   void ReportStart(const AudioClip& clip, float volumeScale, bool oneShot) const;

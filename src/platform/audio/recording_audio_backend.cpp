@@ -8,9 +8,7 @@ void RecordingAudioBackend::Submit(const float* interleaved, size_t frames, int 
   if (keepSamples_) samples_.insert(samples_.end(), interleaved, interleaved + frames * 2);
 }
 
-void RecordingAudioBackend::OnPlaybackStarted(const PlaybackStart& start) {
-  starts_.push_back(start);
-}
+void RecordingAudioBackend::OnPlaybackStarted(const PlaybackStart& start) { starts_.push_back(start); }
 
 std::vector<PlaybackStart> RecordingAudioBackend::StartsOf(std::string_view clip) const {
   std::vector<PlaybackStart> found;

@@ -21,14 +21,11 @@ constexpr size_t kChunkHeader = 8;
 
 using Bytes = std::span<const std::uint8_t>;
 
-std::uint16_t ReadU16(Bytes b, size_t at) {
-  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
+std::uint16_t ReadU16(Bytes b, size_t at) { return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8)); }
 
 std::uint32_t ReadU32(Bytes b, size_t at) {
   return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-         (static_cast<std::uint32_t>(b[at + 2]) << 16) |
-         (static_cast<std::uint32_t>(b[at + 3]) << 24);
+         (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
 bool TagIs(Bytes b, size_t at, std::string_view tag) {
@@ -72,8 +69,9 @@ Parsed<Bytes> RiffBody(Bytes bytes) {
   const std::uint32_t riffSize = ReadU32(bytes, 4);
   if (riffSize < 4) return {{}, "RIFF size " + std::to_string(riffSize) + " is too small"};
   if (riffSize > bytes.size() - kChunkHeader) {
-    return {{}, "file is truncated: the RIFF header claims " + std::to_string(riffSize + 8ull) +
-                    " bytes, the file has " + std::to_string(bytes.size())};
+    return {{},
+            "file is truncated: the RIFF header claims " + std::to_string(riffSize + 8ull) + " bytes, the file has " +
+                std::to_string(bytes.size())};
   }
   return {bytes.subspan(12, riffSize - 4), {}};
 }
@@ -85,8 +83,8 @@ Parsed<WavChunks> FindChunks(Bytes body) {
     const std::uint32_t size = ReadU32(body, pos + 4);
     const size_t start = pos + kChunkHeader;
     if (size > body.size() - start) {
-      return {{}, "chunk '" + TagText(body, pos) + "' of " + std::to_string(size) +
-                      " bytes runs past the end of the file"};
+      return {{},
+              "chunk '" + TagText(body, pos) + "' of " + std::to_string(size) + " bytes runs past the end of the file"};
     }
     std::optional<Bytes>* slot = TagIs(body, pos, "fmt ")   ? &chunks.fmt
                                  : TagIs(body, pos, "data") ? &chunks.data
@@ -119,9 +117,9 @@ Parsed<WavFormat> ReadFormat(Bytes fmt) {
   const bool pcm = f.tag == kFormatPcm && (f.bitsPerSample == 8 || f.bitsPerSample == 16);
   const bool float32 = f.tag == kFormatFloat && f.bitsPerSample == 32;
   if (!pcm && !float32) {
-    return {{}, "unsupported sample format (format " + std::to_string(f.tag) + ", " +
-                    std::to_string(f.bitsPerSample) +
-                    " bits); only 8- and 16-bit PCM and 32-bit float are read"};
+    return {{},
+            "unsupported sample format (format " + std::to_string(f.tag) + ", " + std::to_string(f.bitsPerSample) +
+                " bits); only 8- and 16-bit PCM and 32-bit float are read"};
   }
   if (f.channels != 1 && f.channels != 2) {
     return {{}, std::to_string(f.channels) + " channels; only mono and stereo are read"};
@@ -130,9 +128,9 @@ Parsed<WavFormat> ReadFormat(Bytes fmt) {
     return {{}, "sample rate " + std::to_string(f.sampleRate) + " is out of range"};
   }
   if (f.blockAlign != f.channels * f.bitsPerSample / 8) {
-    return {{}, "block align " + std::to_string(f.blockAlign) + " does not match " +
-                    std::to_string(f.channels) + " channels of " +
-                    std::to_string(f.bitsPerSample) + " bits"};
+    return {{},
+            "block align " + std::to_string(f.blockAlign) + " does not match " + std::to_string(f.channels) +
+                " channels of " + std::to_string(f.bitsPerSample) + " bits"};
   }
   return {f, {}};
 }
@@ -169,8 +167,7 @@ Parsed<DecodedWav> ParseWav(Bytes bytes) {
   if (!format.error.empty()) return {{}, format.error};
   const Bytes data = *chunks.value.data;
   if (data.size() % format.value.blockAlign != 0) {
-    return {{}, "'data' chunk of " + std::to_string(data.size()) +
-                    " bytes is not a whole number of frames"};
+    return {{}, "'data' chunk of " + std::to_string(data.size()) + " bytes is not a whole number of frames"};
   }
   return {{format.value, data}, {}};
 }
@@ -204,8 +201,8 @@ std::shared_ptr<AudioClip> WavCodec::Decode(std::string name, Bytes bytes) {
     return nullptr;
   }
   const WavFormat& f = wav.value.format;
-  return std::make_shared<AudioClip>(std::move(name), DecodeSamples(f, wav.value.data),
-                                           static_cast<int>(f.sampleRate), f.channels);
+  return std::make_shared<AudioClip>(std::move(name), DecodeSamples(f, wav.value.data), static_cast<int>(f.sampleRate),
+                                     f.channels);
 }
 
 std::vector<std::uint8_t> WavCodec::Encode16(const AudioClip& clip) {

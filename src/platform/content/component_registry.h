@@ -28,14 +28,14 @@ class ComponentRegistry {
    public:
     TypeBuilder(MethodRegistry& methods) : methods_(methods) {}  // NOLINT
     TypeBuilder& Method(std::string name, void (T::*method)()) {
-      methods_.Add(typeid(T), std::move(name), [method](Component& c, const MethodArg&) { (static_cast<T&>(c).*method)(); });
+      methods_.Add(typeid(T), std::move(name),
+                   [method](Component& c, const MethodArg&) { (static_cast<T&>(c).*method)(); });
       return *this;
     }
     template <class A>
     TypeBuilder& Method(std::string name, void (T::*method)(A)) {
-      methods_.Add(typeid(T), std::move(name), [method](Component& c, const MethodArg& arg) {
-        (static_cast<T&>(c).*method)(MethodArgAs<A>(arg));
-      });
+      methods_.Add(typeid(T), std::move(name),
+                   [method](Component& c, const MethodArg& arg) { (static_cast<T&>(c).*method)(MethodArgAs<A>(arg)); });
       return *this;
     }
     /// Takes over the operations registered for a base type.

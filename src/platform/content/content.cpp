@@ -70,7 +70,8 @@ bool Content::BuildScene(const std::string& name, int scene) {
     ContentErrors(file).Report("$.objects", "expected a list of objects");
     return false;
   }
-  for (size_t i = 0; i < objects->size(); ++i) builder.Add((*objects)[i], "$.objects[" + std::to_string(i) + "]", nullptr);
+  for (size_t i = 0; i < objects->size(); ++i)
+    builder.Add((*objects)[i], "$.objects[" + std::to_string(i) + "]", nullptr);
   builder.Finish();
   return true;
 }

@@ -22,7 +22,10 @@ class FieldVisitor;
 
 /// A plain record (a struct of content data) lists its fields the same way.
 template <class T>
-concept FieldRecord = requires(T& t, FieldVisitor& v) { t.Fields(v); } && !std::is_pointer_v<T>;
+concept FieldRecord = requires(T& t, FieldVisitor& v) {
+  t.Fields(v);
+}
+&&!std::is_pointer_v<T>;
 
 class FieldVisitor {
  public:

@@ -16,12 +16,13 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 16;
 
-const char* const kObjectKeys[] = {"id", "name", "tag", "layer", "active", "position", "rotation",
-                                   "scale", "components", "children", "template"};
+const char* const kObjectKeys[] = {"id",       "name",  "tag",        "layer",    "active",  "position",
+                                   "rotation", "scale", "components", "children", "template"};
 const char* const kComponentKeys[] = {"type", "id", "enabled", "fields"};
 
 template <size_t N>
-void ReportUnknownKeys(const json& node, const char* const (&known)[N], const std::string& path, ContentErrors& errors) {
+void ReportUnknownKeys(const json& node, const char* const (&known)[N], const std::string& path,
+                       ContentErrors& errors) {
   for (const auto& [key, value] : node.items()) {
     bool found = false;
     for (const char* k : known) found = found || key == k;
@@ -128,25 +129,33 @@ void ObjectBuilder::ApplyObjectKeys(GameObject& object, const json& node, const 
     }
   }
   if (auto it = node.find("tag"); it != node.end()) {
-    if (it->is_string()) object.SetTag(it->get<std::string>());
-    else errors.Report(path + ".tag", "expected a string");
+    if (it->is_string())
+      object.SetTag(it->get<std::string>());
+    else
+      errors.Report(path + ".tag", "expected a string");
   }
   if (auto it = node.find("layer"); it != node.end()) {
     int layer = it->is_string() ? content_.NameToLayer(it->get<std::string>())
                                 : (it->is_number_integer() ? it->get<int>() : -1);
-    if (layer < 0 || layer > 31) errors.Report(path + ".layer", "unknown layer " + it->dump());
-    else object.SetLayer(layer);
+    if (layer < 0 || layer > 31)
+      errors.Report(path + ".layer", "unknown layer " + it->dump());
+    else
+      object.SetLayer(layer);
   }
   if (auto it = node.find("active"); it != node.end()) {
-    if (it->is_boolean()) object.SetActive(it->get<bool>());
-    else errors.Report(path + ".active", "expected true or false");
+    if (it->is_boolean())
+      object.SetActive(it->get<bool>());
+    else
+      errors.Report(path + ".active", "expected true or false");
   }
   Transform& t = *object.transform();
   Vec3 v;
-  if (auto it = node.find("position"); it != node.end() && ReadVec3(*it, path + ".position", errors, v)) t.SetLocalPosition(v);
-  if (auto it = node.find("rotation"); it != node.end() && ReadVec3(*it, path + ".rotation", errors, v)) t.SetLocalEulerAngles(v);
+  if (auto it = node.find("position"); it != node.end() && ReadVec3(*it, path + ".position", errors, v))
+    t.SetLocalPosition(v);
+  if (auto it = node.find("rotation"); it != node.end() && ReadVec3(*it, path + ".rotation", errors, v))
+    t.SetLocalEulerAngles(v);
   if (auto it = node.find("scale"); it != node.end() && ReadVec3(*it, path + ".scale", errors, v)) {
-    t.SetLocalScale(node[ "scale"].size() == 2 ? Vec3{v.x, v.y, 1.0f} : v);
+    t.SetLocalScale(node["scale"].size() == 2 ? Vec3{v.x, v.y, 1.0f} : v);
   }
 }
 
@@ -186,11 +195,14 @@ void ObjectBuilder::AddComponents(GameObject& object, const json& list, const st
     if (!component) component = object.AttachComponent(registered->make());
     if (auto it = entry.find("enabled"); it != entry.end()) {
       auto* behaviour = dynamic_cast<Behaviour*>(component);
-      if (!it->is_boolean()) scope.errors.Report(at + ".enabled", "expected true or false");
-      else if (behaviour) behaviour->SetEnabled(it->get<bool>());
+      if (!it->is_boolean())
+        scope.errors.Report(at + ".enabled", "expected true or false");
+      else if (behaviour)
+        behaviour->SetEnabled(it->get<bool>());
     }
     RegisterId(entry, at, component, scope);
-    if (auto it = entry.find("fields"); it != entry.end()) pending_.push_back({component, &*it, at + ".fields", &scope});
+    if (auto it = entry.find("fields"); it != entry.end())
+      pending_.push_back({component, &*it, at + ".fields", &scope});
   }
 }
 
@@ -227,10 +239,9 @@ Object* ObjectBuilder::Resolve(const std::string& token, Scope& scope, std::stri
 std::vector<GameObject*> ObjectBuilder::Finish() {
   for (const PendingFields& p : pending_) {
     Scope* scope = p.scope;
-    JsonFieldReader reader(*p.fields, p.path, scope->errors, content_.resources(),
-                           [this, scope](const std::string& token, std::string* error) {
-                             return Resolve(token, *scope, error);
-                           });
+    JsonFieldReader reader(
+        *p.fields, p.path, scope->errors, content_.resources(),
+        [this, scope](const std::string& token, std::string* error) { return Resolve(token, *scope, error); });
     if (!p.fields->is_object()) {
       scope->errors.Report(p.path, "expected an object");
       continue;

@@ -52,8 +52,7 @@ class ObjectBuilder {
   };
 
   GameObject* AddObject(const nlohmann::json& node, const std::string& path, Transform* parent, Scope& scope);
-  GameObject* AddTemplateInstance(const nlohmann::json& node, const std::string& path, Transform* parent,
-                                  Scope& scope);
+  GameObject* AddTemplateInstance(const nlohmann::json& node, const std::string& path, Transform* parent, Scope& scope);
   void ApplyObjectKeys(GameObject& object, const nlohmann::json& node, const std::string& path, Scope& scope,
                        bool fromTemplate);
   void AddComponents(GameObject& object, const nlohmann::json& list, const std::string& path, Scope& scope,

@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 14> kNamedKeys = {
-    "Escape", "Space", "Return", "Backspace", "Tab", "LeftControl", "RightControl",
-    "LeftShift", "RightShift", "LeftAlt", "UpArrow", "DownArrow", "LeftArrow", "RightArrow"};
+    "Escape",    "Space",      "Return",  "Backspace", "Tab",       "LeftControl", "RightControl",
+    "LeftShift", "RightShift", "LeftAlt", "UpArrow",   "DownArrow", "LeftArrow",   "RightArrow"};
 
 int Offset(KeyCode from, KeyCode key) { return static_cast<int>(key) - static_cast<int>(from); }
 KeyCode Add(KeyCode from, int n) { return static_cast<KeyCode>(static_cast<int>(from) + n); }

@@ -27,9 +27,12 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Log: break;
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+    case LogLevel::Log:
+      break;
   }
   return "log";
 }
@@ -76,8 +79,8 @@ bool LogCapture::Contains(std::string_view text, LogLevel level) const {
 }
 
 size_t LogCapture::Count(LogLevel level) const {
-  return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(),
-                                           [level](const LogLine& l) { return l.level == level; }));
+  return static_cast<size_t>(
+      std::count_if(lines_.begin(), lines_.end(), [level](const LogLine& l) { return l.level == level; }));
 }
 
 }  // namespace engine

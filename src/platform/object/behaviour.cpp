@@ -53,7 +53,9 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
 void Behaviour::StopCoroutine(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
 void Behaviour::StopAllCoroutines() { Engine::Current().routines().StopAll(this); }
 
-void Behaviour::Invoke(std::string_view method, float delay) { Engine::Current().invoker().Invoke(Id(), method, delay); }
+void Behaviour::Invoke(std::string_view method, float delay) {
+  Engine::Current().invoker().Invoke(Id(), method, delay);
+}
 
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float repeatRate) {
   Engine::Current().invoker().Invoke(Id(), method, delay, repeatRate);
@@ -61,7 +63,9 @@ void Behaviour::InvokeRepeating(std::string_view method, float delay, float repe
 
 void Behaviour::CancelInvoke(std::string_view method) { Engine::Current().invoker().Cancel(Id(), method); }
 void Behaviour::CancelInvoke() { Engine::Current().invoker().CancelAll(Id()); }
-bool Behaviour::IsInvoking(std::string_view method) const { return Engine::Current().invoker().IsInvoking(Id(), method); }
+bool Behaviour::IsInvoking(std::string_view method) const {
+  return Engine::Current().invoker().IsInvoking(Id(), method);
+}
 bool Behaviour::IsInvoking() const { return Engine::Current().invoker().IsInvoking(Id()); }
 
 }  // namespace engine

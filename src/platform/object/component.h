@@ -20,8 +20,10 @@ class Component : public Object {
   const std::string& tag() const;
   bool CompareTag(const std::string& tag) const;
 
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
 
   /// Lists the component's content fields once; serves loading, defaults, copying and dumps.
   virtual void Fields(FieldVisitor& visitor);

@@ -44,13 +44,19 @@ class GameObject final : public Object {
   void SetActive(bool active);
 
   /// Adds a component; on a live active object its Awake and OnEnable run before return.
-  template <class T, class... Args> T* AddComponent(Args&&... args);
-  template <class T> T* GetComponent() const;
-  template <class T> std::vector<T*> GetComponents() const;
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
   /// This object first, then its descendants depth first; inactive ones only when asked.
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   /// Adopts a component made elsewhere (the content loader's factories).
@@ -67,7 +73,8 @@ class GameObject final : public Object {
   friend void DontDestroyOnLoad(GameObject* object);
   void OnParentChanged();
   void PropagateActive();
-  template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
   std::string name_;
   std::string tag_ = "Untagged";

@@ -43,8 +43,10 @@ class World {
   void RunUpdate();
   void RunLateUpdate();
 
-  template <class T> T* FindObjectOfType(bool includeInactive = false) const;
-  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   GameObject* Find(std::string_view name, bool includeInactive = false) const;
   GameObject* FindWithTag(std::string_view tag) const;
   /// Every object in creation (scene) order, inactive ones included.

@@ -18,9 +18,7 @@ struct Aabb {
   constexpr bool Contains(const Aabb& o) const {
     return min.x <= o.min.x && min.y <= o.min.y && o.max.x <= max.x && o.max.y <= max.y;
   }
-  constexpr bool Contains(Vec2 p) const {
-    return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y;
-  }
+  constexpr bool Contains(Vec2 p) const { return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y; }
   /// Half the perimeter: the insertion cost of the broadphase tree.
   constexpr float HalfPerimeter() const { return (max.x - min.x) + (max.y - min.y); }
   constexpr Vec2 Center() const { return (min + max) * 0.5f; }

@@ -51,7 +51,8 @@ void AabbTree::Rebuild() {
   nodes_.clear();
   heights_.clear();
   freeList_ = kNull;
-  root_ = leafScratch_.empty() ? kNull : BuildRange(leafScratch_.data(), leafScratch_.data() + leafScratch_.size(), kNull);
+  root_ =
+      leafScratch_.empty() ? kNull : BuildRange(leafScratch_.data(), leafScratch_.data() + leafScratch_.size(), kNull);
 }
 
 // Splits the leaves at the median of their centres along the longer side of those centres'

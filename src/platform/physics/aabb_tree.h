@@ -52,8 +52,7 @@ class AabbTree {
   /// the new maxT: a closest-hit caller shrinks it to prune the rest of the walk, and a
   /// negative value stops it. Nearer subtrees are walked first.
   template <typename Visit>
-  void RayCast(Vec2d origin, Vec2d direction, double maxT, double radius, uint32_t mask,
-               Visit&& visit) const;
+  void RayCast(Vec2d origin, Vec2d direction, double maxT, double radius, uint32_t mask, Visit&& visit) const;
 
  private:
   // 48 bytes; the heights, needed only when the tree changes, live apart.
@@ -185,8 +184,7 @@ void AabbTree::Query(const Aabbd& box, uint32_t mask, Visit&& visit) const {
 }
 
 template <typename Visit>
-void AabbTree::RayCast(Vec2d origin, Vec2d direction, double maxT, double radius, uint32_t mask,
-                       Visit&& visit) const {
+void AabbTree::RayCast(Vec2d origin, Vec2d direction, double maxT, double radius, uint32_t mask, Visit&& visit) const {
   if (root_ == kNull || !(maxT >= 0.0)) return;
   const Ray ray = MakeRay(origin, direction, radius);
   double rootEnter = Enter(Node(root_).box, ray, maxT);

@@ -21,9 +21,7 @@ struct Aabbd {
   constexpr bool Contains(const Aabbd& o) const {
     return min.x <= o.min.x && min.y <= o.min.y && o.max.x <= max.x && o.max.y <= max.y;
   }
-  constexpr bool Contains(Vec2d p) const {
-    return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y;
-  }
+  constexpr bool Contains(Vec2d p) const { return min.x <= p.x && p.x <= max.x && min.y <= p.y && p.y <= max.y; }
   /// Half the perimeter: the insertion cost of the broadphase tree.
   constexpr double HalfPerimeter() const { return (max.x - min.x) + (max.y - min.y); }
   constexpr Vec2d Center() const { return (min + max) * 0.5; }

@@ -62,7 +62,7 @@ class Collider2D : public Behaviour {
   // Kept by the physics world while registered.
   uint64_t serial_ = 0;
   PhysicsWorld* world_ = nullptr;
-  size_t slot_ = 0;  // in the world's list
+  size_t slot_ = 0;     // in the world's list
   int32_t shape_ = -1;  // -1 while registered with bad geometry
   Rigidbody2D* body_ = nullptr;
   Transform* parent_ = nullptr;

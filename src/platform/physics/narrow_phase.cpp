@@ -124,8 +124,7 @@ struct SweepBest {
 
 // The swept disc first touches the shape where its centre meets the shape grown by the
 // radius: offset edges joined by discs around the corners.
-CastHit SweepGrown(const WorldShape& shape, Vec2d center, double radius, Vec2d direction,
-                   double maxDistance) {
+CastHit SweepGrown(const WorldShape& shape, Vec2d center, double radius, Vec2d direction, double maxDistance) {
   SweepBest best;
   if (shape.form == ShapeForm::Circle) {
     best.OfferCircle(shape.center, shape.radius + radius, center, direction, maxDistance);
@@ -162,9 +161,7 @@ struct Convex {
 
 Convex PolygonPiece(const WorldShape& shape) { return {shape.vertices.data(), shape.normals.data(), shape.count, 0.0}; }
 
-Convex SegmentPiece(const Vec2d* points) {
-  return {points, nullptr, points[0] == points[1] ? 1 : 2, 0.0};
-}
+Convex SegmentPiece(const Vec2d* points) { return {points, nullptr, points[0] == points[1] ? 1 : 2, 0.0}; }
 
 void Project(const Convex& piece, Vec2d axis, double& lo, double& hi) {
   lo = hi = Dot(piece.points[0], axis);
@@ -259,7 +256,7 @@ void ForEachPiece(const WorldShape& shape, Visit&& visit) {
 struct CoreContact {
   bool inside = false;
   Vec2d nearest;
-  Vec2d normal;  // inside only: outward normal of the nearest edge
+  Vec2d normal;             // inside only: outward normal of the nearest edge
   double separation = 0.0;  // inside only: <= 0
 };
 
@@ -416,8 +413,7 @@ CastHit RayCastShape(const WorldShape& shape, Vec2d origin, Vec2d direction, dou
   return {};
 }
 
-CastHit CircleCastShape(const WorldShape& shape, Vec2d center, double radius, Vec2d direction,
-                        double maxDistance) {
+CastHit CircleCastShape(const WorldShape& shape, Vec2d center, double radius, Vec2d direction, double maxDistance) {
   if (shape.empty) return {};
   if (radius <= 0.0) return RayCastShape(shape, center, direction, maxDistance);
   if (OverlapsCircle(shape, center, radius)) {
@@ -458,9 +454,8 @@ bool OverlapsShape(const WorldShape& a, const WorldShape& b) {
   if (a.empty || b.empty || !a.bounds.Overlaps(b.bounds)) return false;
   if (a.form == ShapeForm::Circle) return OverlapsCircle(b, a.center, a.radius);
   if (b.form == ShapeForm::Circle) return OverlapsCircle(a, b.center, b.radius);
-  return AnyPiece(a, [&](const Convex& pa) {
-    return AnyPiece(b, [&](const Convex& pb) { return ConvexOverlap(pa, pb); });
-  });
+  return AnyPiece(
+      a, [&](const Convex& pa) { return AnyPiece(b, [&](const Convex& pb) { return ConvexOverlap(pa, pb); }); });
 }
 
 Vec2d ClosestPoint(const WorldShape& shape, Vec2d point) {

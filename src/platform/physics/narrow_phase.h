@@ -22,8 +22,7 @@ CastHit RayCastBox(const Aabbd& box, Vec2d origin, Vec2d direction, double maxDi
 CastHit RayCastShape(const WorldShape& shape, Vec2d origin, Vec2d direction, double maxDistance);
 
 /// Sweeps a circle's centre along a unit direction; distance is how far the centre moved.
-CastHit CircleCastShape(const WorldShape& shape, Vec2d center, double radius, Vec2d direction,
-                        double maxDistance);
+CastHit CircleCastShape(const WorldShape& shape, Vec2d center, double radius, Vec2d direction, double maxDistance);
 
 /// Whether the shape touches the closed disc (a point when radius is 0).
 bool OverlapsCircle(const WorldShape& shape, Vec2d center, double radius);

@@ -39,8 +39,8 @@ class Physics2D {
   static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = Infinity, int layerMask = AllLayers);
   static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = Infinity,
                                               int layerMask = AllLayers);
-  static int RaycastNonAlloc(Vec2 origin, Vec2 direction, std::vector<RaycastHit2D>& results,
-                             float distance = Infinity, int layerMask = AllLayers);
+  static int RaycastNonAlloc(Vec2 origin, Vec2 direction, std::vector<RaycastHit2D>& results, float distance = Infinity,
+                             int layerMask = AllLayers);
   /// A ray from start to end.
   static RaycastHit2D Linecast(Vec2 start, Vec2 end, int layerMask = AllLayers);
 
@@ -48,8 +48,8 @@ class Physics2D {
   /// start), the point lies on the hit collider and the centroid is the centre at the hit.
   static RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance = Infinity,
                                  int layerMask = AllLayers);
-  static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction,
-                                                 float distance = Infinity, int layerMask = AllLayers);
+  static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance = Infinity,
+                                                 int layerMask = AllLayers);
   static int CircleCastNonAlloc(Vec2 origin, float radius, Vec2 direction, std::vector<RaycastHit2D>& results,
                                 float distance = Infinity, int layerMask = AllLayers);
 

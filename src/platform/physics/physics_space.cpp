@@ -213,8 +213,8 @@ SpaceHit PhysicsSpace::Cast(Vec2d origin, double radius, Vec2d direction, double
     CastHit hit = CastAgainst(entry, origin, unit, radius, maxT);
     if (!hit.hit) return maxT;
     // Equal distances go to the lower serial, whatever order the tree walks in.
-    if (best && (hit.distance > bestHit.distance ||
-                 (hit.distance == bestHit.distance && entry.serial > best->serial))) {
+    if (best &&
+        (hit.distance > bestHit.distance || (hit.distance == bestHit.distance && entry.serial > best->serial))) {
       return maxT;
     }
     best = &entry;

@@ -239,9 +239,7 @@ PhysicsWorld::BodyMass PhysicsWorld::MassOf(const Rigidbody2D& body) const {
     weighted += part.center * part.mass;
   });
   center = area > 0.0 ? weighted / area : Vec2d(body.transform()->position().xy());
-  forEachPart([&](const MassData& part) {
-    inertia += part.inertia + part.mass * (part.center - center).SqrLength();
-  });
+  forEachPart([&](const MassData& part) { inertia += part.inertia + part.mass * (part.center - center).SqrLength(); });
   double mass = area > 0.0 ? area : 1.0;
   if (body.mass_ > 0.0f) {
     inertia = area > 0.0 ? inertia * (body.mass_ / area) : 0.0;
@@ -405,8 +403,12 @@ Collider2D* PhysicsWorld::ColliderOf(int32_t shape) const { return static_cast<C
 
 RaycastHit2D PhysicsWorld::ToHit(const SpaceHit& hit) const {
   if (hit.shape < 0) return {};
-  return {hit.point.ToFloat(), hit.normal.ToFloat(), hit.centroid.ToFloat(), static_cast<float>(hit.distance),
-          static_cast<float>(hit.fraction), ColliderOf(hit.shape)};
+  return {hit.point.ToFloat(),
+          hit.normal.ToFloat(),
+          hit.centroid.ToFloat(),
+          static_cast<float>(hit.distance),
+          static_cast<float>(hit.fraction),
+          ColliderOf(hit.shape)};
 }
 
 void PhysicsWorld::ToColliders(std::vector<Collider2D*>& results) {
@@ -462,8 +464,7 @@ Collider2D* PhysicsWorld::OverlapBox(Vec2 point, Vec2 size, float angle, int lay
   return shape >= 0 ? ColliderOf(shape) : nullptr;
 }
 
-int PhysicsWorld::OverlapBoxAll(Vec2 point, Vec2 size, float angle, int layerMask,
-                                std::vector<Collider2D*>& results) {
+int PhysicsWorld::OverlapBoxAll(Vec2 point, Vec2 size, float angle, int layerMask, std::vector<Collider2D*>& results) {
   results.clear();
   if (!CheckArea("OverlapBoxAll", point, size, angle)) return 0;
   SyncBeforeQuery();

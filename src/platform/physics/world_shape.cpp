@@ -15,8 +15,7 @@ Vec2d Rotate(Vec2d v, double c, double s) { return {c * v.x - s * v.y, s * v.x +
 // Andrew's monotone chain; collinear and repeated points are dropped, so a hull with fewer
 // than three points has no area.
 std::vector<Vec2d> ConvexHull(std::vector<Vec2d> points) {
-  std::sort(points.begin(), points.end(),
-            [](Vec2d a, Vec2d b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::sort(points.begin(), points.end(), [](Vec2d a, Vec2d b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   std::vector<Vec2d> hull(points.size() * 2);
   size_t k = 0;
   auto turnsLeft = [&](Vec2d p) { return Cross(hull[k - 1] - hull[k - 2], p - hull[k - 2]) > 0.0; };
@@ -59,7 +58,8 @@ void SetNormals(WorldShape& out) {
 // Maps points of the shape's own frame (relative to its offset) to the world.
 class Placer {
  public:
-  Placer(const ShapeGeometry& geometry, const Placementd& placement) : offset_(geometry.offset), placement_(placement) {}
+  Placer(const ShapeGeometry& geometry, const Placementd& placement)
+      : offset_(geometry.offset), placement_(placement) {}
   Vec2d operator()(Vec2d local) const {
     Vec2d inObject = offset_ + local;
     inObject = {inObject.x * placement_.scale.x, inObject.y * placement_.scale.y};
@@ -71,8 +71,7 @@ class Placer {
   Placementd placement_;
 };
 
-void PlacePolygon(const Vec2d* local, size_t count, const Placer& place, bool mirrored,
-                  WorldShape& out) {
+void PlacePolygon(const Vec2d* local, size_t count, const Placer& place, bool mirrored, WorldShape& out) {
   out.form = ShapeForm::Polygon;
   out.count = static_cast<int>(count);
   for (size_t i = 0; i < count; ++i) out.vertices[i] = place(local[i]);
@@ -164,8 +163,7 @@ void PlaceShape(const ShapeGeometry& geometry, const Placementd& placement, Worl
       break;
     }
     case ShapeKind::Polygon:
-      PlacePolygon(geometry.points.data(), geometry.points.size(), place,
-                   scale.x * scale.y < 0.0, out);
+      PlacePolygon(geometry.points.data(), geometry.points.size(), place, scale.x * scale.y < 0.0, out);
       break;
   }
   out.bounds = BoundsOf(out.vertices.data(), static_cast<size_t>(out.count));

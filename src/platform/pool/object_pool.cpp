@@ -55,7 +55,8 @@ GameObject* ObjectPool::Spawn(const GameObject& source, std::optional<Vec3> posi
 size_t ObjectPool::CountFor(const void* source) const {
   auto it = instances_.find(source);
   if (it == instances_.end()) return 0;
-  return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(), [](const Instance& i) { return bool(i.object); }));
+  return static_cast<size_t>(
+      std::count_if(it->second.begin(), it->second.end(), [](const Instance& i) { return bool(i.object); }));
 }
 
 }  // namespace engine

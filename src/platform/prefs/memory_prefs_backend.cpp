@@ -10,9 +10,7 @@ std::optional<PrefsValue> MemoryPrefsBackend::Read(std::string_view key) {
   return it->second;
 }
 
-bool MemoryPrefsBackend::WriteInt(std::string_view key, std::int32_t value) {
-  return Write(key, PrefsValue{value});
-}
+bool MemoryPrefsBackend::WriteInt(std::string_view key, std::int32_t value) { return Write(key, PrefsValue{value}); }
 
 bool MemoryPrefsBackend::WriteString(std::string_view key, std::string_view value) {
   return Write(key, PrefsValue{std::string(value)});

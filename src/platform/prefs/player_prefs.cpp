@@ -37,9 +37,7 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
   return std::string(defaultValue);
 }
 
-bool PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  return Backend().WriteString(key, value);
-}
+bool PlayerPrefs::SetString(std::string_view key, std::string_view value) { return Backend().WriteString(key, value); }
 
 bool PlayerPrefs::HasKey(std::string_view key) { return Backend().Read(key).has_value(); }
 

@@ -26,10 +26,10 @@ struct Rect {
 /// center, turned by rotation degrees (counter-clockwise as seen on screen), mirrored as
 /// asked, and multiplied by color.
 struct DrawQuad {
-  int texture = -1;    ///< TextureBank id; -1 paints a plain rectangle of color
-  Rect source;         ///< texels of the texture
-  Vec2 center;         ///< pixels
-  Vec2 size;           ///< pixels
+  int texture = -1;  ///< TextureBank id; -1 paints a plain rectangle of color
+  Rect source;       ///< texels of the texture
+  Vec2 center;       ///< pixels
+  Vec2 size;         ///< pixels
   float rotation = 0.0f;
   bool flipX = false;
   bool flipY = false;
@@ -41,12 +41,22 @@ struct DrawQuad {
   bool operator==(const DrawQuad&) const = default;
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 /// A run of text laid out inside box (wrapping at its width; a zero width never wraps).
 struct DrawText {
-  std::string text;  ///< UTF-8; Chinese included
-  Rect box;          ///< pixels
+  std::string text;    ///< UTF-8; Chinese included
+  Rect box;            ///< pixels
   float size = 24.0f;  ///< font pixel height
   Color color;
   TextAlign align = TextAlign::UpperLeft;

@@ -42,8 +42,8 @@ class ParticleEmitter final : public Renderer {
 
   bool playOnAwake = true;
   int burstCount = 0;
-  float emissionRate = 0.0f;  ///< particles per second while playing
-  float lifetime = 1.0f;      ///< seconds
+  float emissionRate = 0.0f;   ///< particles per second while playing
+  float lifetime = 1.0f;       ///< seconds
   float startSpeedMin = 1.0f;  ///< world units per second
   float startSpeedMax = 1.0f;
   float direction = 90.0f;  ///< degrees in the object's frame: 0 along its right, 90 up

@@ -59,8 +59,8 @@ int RenderService::LayerOf(const Renderer& renderer) {
   if (index >= 0) return index;
   if (!unknownLayers_.contains(renderer.sortingLayerName)) {
     unknownLayers_.insert(renderer.sortingLayerName);
-    Log::Warning("render: sorting layer '" + renderer.sortingLayerName + "' of '" + renderer.name() +
-                 "' is not in " + SortingLayers::kFile + "; drawn in Default");
+    Log::Warning("render: sorting layer '" + renderer.sortingLayerName + "' of '" + renderer.name() + "' is not in " +
+                 SortingLayers::kFile + "; drawn in Default");
   }
   return layers.DefaultIndex();
 }

@@ -19,11 +19,10 @@ struct SpriteBorder {
 
 struct Sprite {
   std::string name;
-  int texture = -1;            ///< TextureBank id
-  Rect rect;                   ///< texels in the texture
-  Vec2 pivot{0.5f, 0.5f};      ///< fraction of rect, from its bottom left
+  int texture = -1;        ///< TextureBank id
+  Rect rect;               ///< texels in the texture
+  Vec2 pivot{0.5f, 0.5f};  ///< fraction of rect, from its bottom left
   float pixelsPerUnit = 100.0f;
-
 
   /// Size in world units.
   Vec2 worldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

@@ -64,11 +64,11 @@ void ReadSlices(const json& doc, SpriteSheet& sheet, ContentErrors& errors) {
   if (!slices->is_object()) return errors.Report("$.slices", "expected an object of frame borders");
   for (const auto& [name, node] : slices->items()) {
     auto frame = sheet.frames.find(name);
-    const bool fits = IsNumberList(node, 4) && std::all_of(node.begin(), node.end(), [](const json& n) {
-                        return n.get<float>() >= 0.0f;
-                      });
+    const bool fits = IsNumberList(node, 4) &&
+                      std::all_of(node.begin(), node.end(), [](const json& n) { return n.get<float>() >= 0.0f; });
     if (!fits || frame == sheet.frames.end()) {
-      errors.Report("$.slices." + name, frame == sheet.frames.end() ? "no frame of that name" : "expected [left, top, right, bottom]");
+      errors.Report("$.slices." + name,
+                    frame == sheet.frames.end() ? "no frame of that name" : "expected [left, top, right, bottom]");
       continue;
     }
     sheet.slices[name] = {node[0].get<float>(), node[1].get<float>(), node[2].get<float>(), node[3].get<float>()};

@@ -8,10 +8,10 @@
 namespace engine {
 
 struct ViewTransform {
-  Vec2 center;                   ///< world point at the middle of the screen
-  float pixelsPerUnit = 1.0f;    ///< screen pixels per world unit, along x and y alike
-  float screenWidth = 1280.0f;   ///< pixels
-  float screenHeight = 720.0f;   ///< pixels
+  Vec2 center;                  ///< world point at the middle of the screen
+  float pixelsPerUnit = 1.0f;   ///< screen pixels per world unit, along x and y alike
+  float screenWidth = 1280.0f;  ///< pixels
+  float screenHeight = 720.0f;  ///< pixels
 
   Vec2 ToDrawList(Vec2 world) const {
     return {screenWidth * 0.5f + (world.x - center.x) * pixelsPerUnit,

@@ -154,13 +154,20 @@ void RoutineScheduler::StopAll(const Object* owner) {
 
 bool RoutineScheduler::IsDue(const RoutineWait& wait) const {
   switch (wait.kind) {
-    case RoutineWait::Kind::None: return true;
-    case RoutineWait::Kind::NextFrame: return clock_.frameCount() > wait.frame;
-    case RoutineWait::Kind::GameTime: return clock_.time() >= wait.until && clock_.frameCount() > wait.frame;
-    case RoutineWait::Kind::RealTime: return clock_.unscaledTime() >= wait.until && clock_.frameCount() > wait.frame;
-    case RoutineWait::Kind::Until: return wait.predicate && wait.predicate();
-    case RoutineWait::Kind::EndOfFrame: return false;
-    case RoutineWait::Kind::Child: return !IsRunning(wait.child);
+    case RoutineWait::Kind::None:
+      return true;
+    case RoutineWait::Kind::NextFrame:
+      return clock_.frameCount() > wait.frame;
+    case RoutineWait::Kind::GameTime:
+      return clock_.time() >= wait.until && clock_.frameCount() > wait.frame;
+    case RoutineWait::Kind::RealTime:
+      return clock_.unscaledTime() >= wait.until && clock_.frameCount() > wait.frame;
+    case RoutineWait::Kind::Until:
+      return wait.predicate && wait.predicate();
+    case RoutineWait::Kind::EndOfFrame:
+      return false;
+    case RoutineWait::Kind::Child:
+      return !IsRunning(wait.child);
   }
   return false;
 }
@@ -201,7 +208,8 @@ void RoutineScheduler::Compact() {
 }
 
 size_t RoutineScheduler::Count() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 }  // namespace engine

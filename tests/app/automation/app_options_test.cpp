@@ -7,8 +7,8 @@ namespace {
 
 TEST(AppOptions, ReadsEveryOptionOfTheAutomationInterface) {
   ParsedOptions parsed = ParseAppOptions({"--headless", "--scene", "Playing", "--level", "3", "--frames", "90",
-                                          "--seed", "18446744073709551615", "--prefs", ":memory:", "--content",
-                                          "mod", "--input", "in.jsonl", "--dump-state", "out.json"});
+                                          "--seed", "18446744073709551615", "--prefs", ":memory:", "--content", "mod",
+                                          "--input", "in.jsonl", "--dump-state", "out.json"});
   ASSERT_EQ(parsed.error, "");
   const AppOptions& o = parsed.options;
   EXPECT_TRUE(o.headless);

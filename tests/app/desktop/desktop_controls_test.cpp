@@ -51,9 +51,9 @@ TEST_F(ControlsTest, KeysHoldTheirButtonsAndMoveTheAxes) {
     const char* button;  // nullptr: the key holds no button
   };
   const Case cases[] = {
-      {SDL_SCANCODE_J, KeyCode::J, "Shoot"},   {SDL_SCANCODE_SPACE, KeyCode::Space, "Shoot"},
-      {SDL_SCANCODE_K, KeyCode::K, "Melee"},   {SDL_SCANCODE_G, KeyCode::G, nullptr},
-      {SDL_SCANCODE_R, KeyCode::R, nullptr},   {SDL_SCANCODE_Q, KeyCode::Q, nullptr},
+      {SDL_SCANCODE_J, KeyCode::J, "Shoot"},           {SDL_SCANCODE_SPACE, KeyCode::Space, "Shoot"},
+      {SDL_SCANCODE_K, KeyCode::K, "Melee"},           {SDL_SCANCODE_G, KeyCode::G, nullptr},
+      {SDL_SCANCODE_R, KeyCode::R, nullptr},           {SDL_SCANCODE_Q, KeyCode::Q, nullptr},
       {SDL_SCANCODE_ESCAPE, KeyCode::Escape, nullptr},
   };
   for (const Case& c : cases) {

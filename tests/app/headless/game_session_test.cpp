@@ -47,8 +47,9 @@ class Probe : public engine::Behaviour {
 class SessionTest : public ::testing::Test {
  protected:
   std::unique_ptr<GameSession> Open(std::uint64_t seed = 7) {
-    auto session = std::make_unique<GameSession>(SessionSettings{EVAC_SOURCE_DIR "/tests/data/headless", seed, {}},
-                                                 SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), nullptr, {}});
+    auto session =
+        std::make_unique<GameSession>(SessionSettings{EVAC_SOURCE_DIR "/tests/data/headless", seed, {}},
+                                      SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), nullptr, {}});
     session->content().registry().Register<Probe>("Probe").Method("Hit", &Probe::Hit);
     std::string error;
     EXPECT_TRUE(session->Start("", error)) << error;

@@ -22,8 +22,8 @@ TEST(HeadlessApp, ReplaysARunByteForByteAndWritesScriptedDumps) {
             "{\"frame\": 4, \"key\": \"Escape\", \"state\": \"down\"}\n"
             "{\"frame\": 5, \"dump\": \"mid.json\"}\n");
   auto run = [&](const std::string& dump) {
-    return RunApp({"--headless", "--frames", "12", "--seed", "42", "--prefs", ":memory:", "--input", dir / "input.jsonl",
-                   "--dump-state", dir / dump});
+    return RunApp({"--headless", "--frames", "12", "--seed", "42", "--prefs", ":memory:", "--input",
+                   dir / "input.jsonl", "--dump-state", dir / dump});
   };
   auto first = run("first.json");
   ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -42,7 +42,8 @@ TEST(HeadlessApp, ReplaysARunByteForByteAndWritesScriptedDumps) {
 
 TEST(HeadlessApp, FailsWithOneClearLineOnBadStarts) {
   ScratchDir dir;
-  WriteFile(dir / "bad.jsonl", "{\"frame\": 1, \"dump\": \"a.json\"}\n{\"frame\": 2, \"axis\": \"Sideways\", \"value\": 1}\n");
+  WriteFile(dir / "bad.jsonl",
+            "{\"frame\": 1, \"dump\": \"a.json\"}\n{\"frame\": 2, \"axis\": \"Sideways\", \"value\": 1}\n");
   struct Case {
     std::vector<std::string> args;
     int exitCode;
@@ -53,7 +54,9 @@ TEST(HeadlessApp, FailsWithOneClearLineOnBadStarts) {
       {{"--headless", "--content", dir / "nowhere"}, 1, "has no usable scene list"},
       {{"--headless", "--scene", "Atlantis", "--prefs", ":memory:"}, 1, "scene \"Atlantis\" could not be loaded"},
       {{"--headless", "--input", dir / "missing.jsonl"}, 1, "cannot be read"},
-      {{"--headless", "--prefs", ":memory:", "--input", dir / "bad.jsonl"}, 1, "input line 2: unknown axis \"Sideways\""},
+      {{"--headless", "--prefs", ":memory:", "--input", dir / "bad.jsonl"},
+       1,
+       "input line 2: unknown axis \"Sideways\""},
   };
   for (const Case& c : cases) {
     auto run = RunApp(c.args);

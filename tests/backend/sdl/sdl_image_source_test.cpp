@@ -15,7 +15,8 @@ namespace {
 using test_support::ScratchDir;
 
 const std::uint8_t* PixelAt(const Texture& texture, int x, int y) {
-  return texture.pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(texture.width) + static_cast<size_t>(x)) * 4;
+  return texture.pixels.data() +
+         (static_cast<size_t>(y) * static_cast<size_t>(texture.width) + static_cast<size_t>(x)) * 4;
 }
 
 TEST(SdlImageSource, LoadsABakedSheetAtItsSvgSizeWithStraightRgbaPixels) {
@@ -57,10 +58,8 @@ TEST(SdlImageSource, MissingUnreadableOrEscapingImagesGiveNothingAndOneLine) {
     const char* logged;
   };
   const Case cases[] = {
-      {"Missing", "Missing.png"},
-      {"Broken", "Broken.png"},
-      {"Truncated", "Truncated.png"},
-      {"../Broken", "not a plain file name"},
+      {"Missing", "Missing.png"},     {"Broken", "Broken.png"},
+      {"Truncated", "Truncated.png"}, {"../Broken", "not a plain file name"},
       {"", "not a plain file name"},
   };
   for (const Case& c : cases) {

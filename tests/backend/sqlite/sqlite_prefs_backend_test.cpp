@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/scratch_dir.h"
 #include "platform/log/log.h"
+#include "support/scratch_dir.h"
 
 namespace engine {
 namespace {
@@ -53,8 +53,7 @@ TEST(SqlitePrefsBackendTest, ReopeningTheFileKeepsEveryValueWithItsType) {
   EXPECT_TRUE(store.persistent);
   EXPECT_TRUE(store.movedTo.empty());
   EXPECT_EQ(store.backend->Entries(),
-            (std::vector<PrefsEntry>{
-                {"Gun", std::string("Shotgun")}, {"Level", 3}, {"Name", std::string("小兵")}}));
+            (std::vector<PrefsEntry>{{"Gun", std::string("Shotgun")}, {"Level", 3}, {"Name", std::string("小兵")}}));
   EXPECT_EQ(log.Lines().size(), 0u);
 }
 
@@ -88,8 +87,7 @@ struct BadFile {
 };
 
 const BadFile kBadFiles[] = {
-    {"GarbageBytes",
-     [](const std::string& p) { WriteFile(p, std::string("\x01\x9f\xff garbage\0\n", 14)); }},
+    {"GarbageBytes", [](const std::string& p) { WriteFile(p, std::string("\x01\x9f\xff garbage\0\n", 14)); }},
     {"TextFile", [](const std::string& p) { WriteFile(p, "Level=3\nName=Soldier\n"); }},
     {"OtherProgramsDatabase",
      [](const std::string& p) { RunSql(p, "CREATE TABLE scores (name TEXT, score INTEGER)"); }},
@@ -169,8 +167,7 @@ TEST(SqlitePrefsBackendTest, UnusableLocationFallsBackToMemoryWithOneErrorLine) 
   ScratchDir dir;
   WriteFile(dir / "plain-file", "not a folder");
   fs::create_directory(dir / "a-folder");
-  for (const std::string& path :
-       {dir / "plain-file/prefs.sqlite", dir / "a-folder", std::string()}) {
+  for (const std::string& path : {dir / "plain-file/prefs.sqlite", dir / "a-folder", std::string()}) {
     LogCapture log;
     auto store = SqlitePrefsBackend::Open(path);
     EXPECT_FALSE(store.persistent) << path;

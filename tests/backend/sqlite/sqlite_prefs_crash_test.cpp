@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "support/scratch_dir.h"
 #include "backend/sqlite/sqlite_prefs_backend.h"
 #include "platform/log/log.h"
+#include "support/scratch_dir.h"
 
 extern char** environ;
 
@@ -28,8 +28,7 @@ struct StormResult {
 };
 
 pid_t SpawnStorm(const std::string& path, int first, int stdoutFd) {
-  std::vector<std::string> args = {EVAC_TEST_HELPER_PATH, "prefs-storm", path,
-                                   std::to_string(first)};
+  std::vector<std::string> args = {EVAC_TEST_HELPER_PATH, "prefs-storm", path, std::to_string(first)};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -58,8 +57,7 @@ bool ReadAcks(int fd, std::string& buffer, int& expected, StormResult& result, S
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   char chunk[4096];
   while (!stop()) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd waitFor{fd, POLLIN, 0};
     if (left.count() <= 0 || poll(&waitFor, 1, static_cast<int>(left.count())) <= 0) return false;
     ssize_t got = read(fd, chunk, sizeof chunk);
@@ -111,8 +109,7 @@ TEST(SqlitePrefsCrashTest, EveryAcknowledgedWriteSurvivesSigkillMidStorm) {
     for (int seq = 0; seq <= storm.lastAck; ++seq) {
       std::string number = std::to_string(seq);
       std::string key = std::string("k").append(number);
-      PrefsValue expected =
-          seq % 2 == 0 ? PrefsValue{seq} : PrefsValue{std::string("v").append(number)};
+      PrefsValue expected = seq % 2 == 0 ? PrefsValue{seq} : PrefsValue{std::string("v").append(number)};
       ASSERT_EQ(store.backend->Read(key), expected) << key << " of " << storm.lastAck;
     }
     std::optional<PrefsValue> progress = store.backend->Read("progress");

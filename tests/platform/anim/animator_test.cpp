@@ -70,8 +70,10 @@ TEST_F(AnimatorTest, ContentBuildsAnAnimatorThatDrivesItsRendererFrameByFrame) {
     int frames;
     const char* sprite;
   };
-  const Sample samples[] = {{0, "Sprites/Soldier/Idle_0"}, {4, "Sprites/Soldier/Idle_1"},
-                            {10, "Sprites/Soldier/Idle_3"}, {14, "Sprites/Soldier/Idle_0"}};
+  const Sample samples[] = {{0, "Sprites/Soldier/Idle_0"},
+                            {4, "Sprites/Soldier/Idle_1"},
+                            {10, "Sprites/Soldier/Idle_3"},
+                            {14, "Sprites/Soldier/Idle_0"}};
   int played = 0;
   for (const Sample& sample : samples) {
     t.Frames(sample.frames - played);
@@ -89,14 +91,23 @@ TEST_F(AnimatorTest, EachConditionModeDecidesItsTransition) {
   const Case cases[] = {
       {"nothing set", [](Animator&) {}, "Idle"},
       {"trigger", [](Animator& a) { a.SetTrigger("T"); }, "If"},
-      {"trigger reset before use", [](Animator& a) { a.SetTrigger("T"); a.ResetTrigger("T"); }, "Idle"},
+      {"trigger reset before use",
+       [](Animator& a) {
+         a.SetTrigger("T");
+         a.ResetTrigger("T");
+       },
+       "Idle"},
       {"bool off", [](Animator& a) { a.SetBool("B", false); }, "IfNot"},
       {"float above", [](Animator& a) { a.SetFloat("F", 0.6f); }, "Greater"},
       {"float at the threshold", [](Animator& a) { a.SetFloat("F", 0.5f); }, "Idle"},
       {"float below", [](Animator& a) { a.SetFloat("F", -0.6f); }, "Less"},
       {"int equal", [](Animator& a) { a.SetInteger("I", 2); }, "Equals"},
       {"int not equal", [](Animator& a) { a.SetInteger("I", 5); }, "NotEqual"},
-      {"not equal but a second condition fails", [](Animator& a) { a.SetInteger("I", 5); a.SetBool("B", false); },
+      {"not equal but a second condition fails",
+       [](Animator& a) {
+         a.SetInteger("I", 5);
+         a.SetBool("B", false);
+       },
        "IfNot"},
   };
   for (const Case& c : cases) {

@@ -31,7 +31,8 @@ TEST(AudioMixerTest, ResamplingKeepsAClipsLengthAndShape) {
     MixerSource& source = *mixer.GetSource(mixer.CreateSource());
     // Offset by 0.5 so the ramp's first frame is not silent.
     std::vector<float> samples(clipFrames);
-    for (size_t i = 0; i < clipFrames; ++i) samples[i] = 0.5f + 0.5f * static_cast<float>(i) / static_cast<float>(clipFrames);
+    for (size_t i = 0; i < clipFrames; ++i)
+      samples[i] = 0.5f + 0.5f * static_cast<float>(i) / static_cast<float>(clipFrames);
     source.PlayOneShot(std::make_shared<const AudioClip>("ramp", samples, clipRate, 1));
 
     const std::vector<float> left = test::Left(MixFrames(mixer, 30000));
@@ -49,8 +50,8 @@ TEST(AudioMixerTest, MonoFeedsBothChannelsAndStereoKeepsThemApart) {
   AudioMixer mixer;
   MixerSource& source = *mixer.GetSource(mixer.CreateSource());
   source.PlayOneShot(ConstantClip("mono", 0.25f, 100, 48000));
-  source.PlayOneShot(std::make_shared<const AudioClip>(
-      "stereo", std::vector<float>{0.5f, -0.5f, 0.5f, -0.5f}, 48000, 2));
+  source.PlayOneShot(
+      std::make_shared<const AudioClip>("stereo", std::vector<float>{0.5f, -0.5f, 0.5f, -0.5f}, 48000, 2));
   const std::vector<float> out = MixFrames(mixer, 4);
   EXPECT_FLOAT_EQ(out[0], 0.75f);
   EXPECT_FLOAT_EQ(out[1], -0.25f);

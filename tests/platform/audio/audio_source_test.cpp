@@ -41,9 +41,8 @@ TEST_F(AudioSourceTest, EffectiveVolumeIsSourceTimesScaleTimesListenerAndZeroWhe
     float effective;
   };
   const Case cases[] = {
-      {1.0f, 1.0f, 1.0f, false, 1.0f},   {0.5f, 1.0f, 1.0f, false, 0.5f},
-      {0.5f, 0.5f, 1.0f, false, 0.25f},  {0.5f, 0.5f, 0.5f, false, 0.125f},
-      {1.0f, 1.0f, 1.0f, true, 0.0f},
+      {1.0f, 1.0f, 1.0f, false, 1.0f},   {0.5f, 1.0f, 1.0f, false, 0.5f}, {0.5f, 0.5f, 1.0f, false, 0.25f},
+      {0.5f, 0.5f, 0.5f, false, 0.125f}, {1.0f, 1.0f, 1.0f, true, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.source << " x " << c.scale << " x " << c.listener << (c.mute ? " muted" : ""));

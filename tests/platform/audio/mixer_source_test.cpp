@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/audio/audio_mixer.h"
-#include "platform/log/log.h"
 #include "platform/audio/test_clips.h"
+#include "platform/log/log.h"
 
 namespace engine {
 namespace {

@@ -12,8 +12,7 @@ namespace engine::test {
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
 inline ClipPtr ConstantClip(std::string name, float value, size_t frames, int rate) {
-  return std::make_shared<const AudioClip>(std::move(name), std::vector<float>(frames, value),
-                                           rate, 1);
+  return std::make_shared<const AudioClip>(std::move(name), std::vector<float>(frames, value), rate, 1);
 }
 
 /// Mono clip whose frame i holds i / frames, so a sample tells the position it came from.

@@ -93,7 +93,8 @@ TEST(WavCodecTest, DecodesEightAndSixteenBitPcmInMonoAndStereo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.bits) + " bits, " + std::to_string(c.channels) + " channels");
-    const auto clip = WavCodec::Decode("Sounds/pcm", Riff({FmtChunk({1, c.channels, 11025, c.bits}), Chunk("data", c.data)}));
+    const auto clip =
+        WavCodec::Decode("Sounds/pcm", Riff({FmtChunk({1, c.channels, 11025, c.bits}), Chunk("data", c.data)}));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->channels(), static_cast<int>(c.channels));
     EXPECT_EQ(clip->sampleRate(), 11025);
@@ -139,8 +140,7 @@ TEST(WavCodecTest, ReadsFloatAndExtensibleFilesAndSkipsUnknownChunks) {
     const char* label;
     Fmt fmt;
   };
-  for (const Case& c : {Case{"float", Fmt{3, 2, 44100, 32}},
-                        Case{"extensible float", Fmt{0, 2, 44100, 32, 0, 3}}}) {
+  for (const Case& c : {Case{"float", Fmt{3, 2, 44100, 32}}, Case{"extensible float", Fmt{0, 2, 44100, 32, 0, 3}}}) {
     SCOPED_TRACE(c.label);
     const Bytes list = Chunk("LIST", Bytes{'a', 'b', 'c'});  // odd size: padded
     const auto clip = WavCodec::Decode("f", Riff({list, FmtChunk(c.fmt), list, FloatData(samples)}));

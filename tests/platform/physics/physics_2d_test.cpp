@@ -36,20 +36,62 @@ struct RayCase {
 TEST_F(QueryTest, RaysHitEachShapeAtItsExactDistanceAndNormal) {
   const float s = std::sqrt(0.5f);
   const RayCase cases[] = {
-      {"box", [] { Box("target", {5, 0}, {2, 2}); }, {0, 0}, {1, 0}, 4, {4, 0}, {-1, 0}},
-      {"circle", [] { Circle("target", {0, 5}, 1); }, {0, 0}, {0, 2}, 4, {0, 4}, {0, -1}},
+      {"box",
+       [] {
+         Box("target", {5, 0}, {2, 2});
+       },
+       {0, 0},
+       {1, 0},
+       4,
+       {4, 0},
+       {-1, 0}},
+      {"circle",
+       [] {
+         Circle("target", {0, 5}, 1);
+       },
+       {0, 0},
+       {0, 2},
+       4,
+       {0, 4},
+       {0, -1}},
       {"polygon edge",
-       [] { Place("target", {6, 0})->AddComponent<PolygonCollider2D>()->SetPoints({{0, -2}, {2, 0}, {0, 2}, {-2, 0}}); },
-       {0, 1}, {1, 0}, 5, {5, 1}, {-s, s}},
-      {"edge from above", [] { Edge("target", {{-3, -2}, {3, -2}}); }, {0, 0}, {0, -1}, 2, {0, -2}, {0, 1}},
-      {"edge from below", [] { Edge("target", {{-3, -2}, {3, -2}}); }, {0, -5}, {0, 1}, 3, {0, -2}, {0, -1}},
+       [] {
+         Place("target", {6, 0})->AddComponent<PolygonCollider2D>()->SetPoints({{0, -2}, {2, 0}, {0, 2}, {-2, 0}});
+       },
+       {0, 1},
+       {1, 0},
+       5,
+       {5, 1},
+       {-s, s}},
+      {"edge from above",
+       [] {
+         Edge("target", {{-3, -2}, {3, -2}});
+       },
+       {0, 0},
+       {0, -1},
+       2,
+       {0, -2},
+       {0, 1}},
+      {"edge from below",
+       [] {
+         Edge("target", {{-3, -2}, {3, -2}});
+       },
+       {0, -5},
+       {0, 1},
+       3,
+       {0, -2},
+       {0, -1}},
       {"scaled circle",
        [] {
          GameObject* object = Place("target", {0, 5});
          object->transform()->SetLocalScale({2, 2, 1});
          object->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
        },
-       {0, 0}, {0, 1}, 4, {0, 4}, {0, -1}},
+       {0, 0},
+       {0, 1},
+       4,
+       {0, 4},
+       {0, -1}},
       {"offset box facing left",
        [] {
          GameObject* object = Place("target", {5, 0});
@@ -58,13 +100,21 @@ TEST_F(QueryTest, RaysHitEachShapeAtItsExactDistanceAndNormal) {
          box->SetSize({2, 2});
          box->SetOffset({1, 0});
        },
-       {0, 0}, {1, 0}, 3, {3, 0}, {-1, 0}},
+       {0, 0},
+       {1, 0},
+       3,
+       {3, 0},
+       {-1, 0}},
       {"box turned 90 degrees, synced after the turn",
        [] {
          Box("target", {5, 0}, {4, 2})->transform()->SetEulerAngles({0, 0, 90});
          Physics2D::SyncTransforms();
        },
-       {0, 0}, {1, 0}, 4, {4, 0}, {-1, 0}},
+       {0, 0},
+       {1, 0},
+       4,
+       {4, 0},
+       {-1, 0}},
   };
   for (const RayCase& c : cases) {
     Engine fresh;
@@ -170,30 +220,102 @@ TEST_F(QueryTest, OverlapsFindEveryTouchingColliderInCreationOrder) {
   Edge("ground", {{-10, -3}, {10, -3}});
   Place("triangle", {0, 4})->AddComponent<PolygonCollider2D>()->SetPoints({{-1, -1}, {1, -1}, {0, 1}});
   const OverlapCase cases[] = {
-      {"point on the circle's rim", [] { return Physics2D::OverlapCircleAll({2, 0}, 0.0f); },
-       [] { return Physics2D::OverlapCircle({2, 0}, 0.0f); }, {"circle"}},
-      {"circle reaching both", [] { return Physics2D::OverlapCircleAll({1.5f, 0}, 0.5f); },
-       [] { return Physics2D::OverlapCircle({1.5f, 0}, 0.5f); }, {"box", "circle"}},
-      {"circle masked", [] { return Physics2D::OverlapCircleAll({1.5f, 0}, 0.5f, 1 << 2); },
-       [] { return Physics2D::OverlapCircle({1.5f, 0}, 0.5f, 1 << 2); }, {"circle"}},
-      {"circle just short of the corner", [] { return Physics2D::OverlapCircleAll({2, 2}, 1.41f); },
-       [] { return Physics2D::OverlapCircle({2, 2}, 1.41f); }, {"circle"}},
-      {"circle on the ground", [] { return Physics2D::OverlapCircleAll({5, -2}, 1.0f); },
-       [] { return Physics2D::OverlapCircle({5, -2}, 1.0f); }, {"ground"}},
-      {"box across all", [] { return Physics2D::OverlapBoxAll({0, 0}, {7, 7}, 0.0f); },
-       [] { return Physics2D::OverlapBox({0, 0}, {7, 7}, 0.0f); }, {"box", "circle", "ground", "triangle"}},
-      {"box turned into the gap", [] { return Physics2D::OverlapBoxAll({0, 2.5f}, {0.2f, 0.2f}, 45.0f); },
-       [] { return Physics2D::OverlapBox({0, 2.5f}, {0.2f, 0.2f}, 45.0f); }, {}},
-      {"turned box corner above the triangle tip", [] { return Physics2D::OverlapBoxAll({0, 5.72f}, {1, 1}, 45.0f); },
-       [] { return Physics2D::OverlapBox({0, 5.72f}, {1, 1}, 45.0f); }, {}},
-      {"turned box corner past the triangle tip", [] { return Physics2D::OverlapBoxAll({0, 5.7f}, {1, 1}, 45.0f); },
-       [] { return Physics2D::OverlapBox({0, 5.7f}, {1, 1}, 45.0f); }, {"triangle"}},
-      {"point on the box edge", [] { return Physics2D::OverlapPointAll({1, 0.5f}); },
-       [] { return Physics2D::OverlapPoint({1, 0.5f}); }, {"box"}},
-      {"point inside the triangle", [] { return Physics2D::OverlapPointAll({0, 4}); },
-       [] { return Physics2D::OverlapPoint({0, 4}); }, {"triangle"}},
-      {"point in the open", [] { return Physics2D::OverlapPointAll({0, 1.5f}); },
-       [] { return Physics2D::OverlapPoint({0, 1.5f}); }, {}},
+      {"point on the circle's rim",
+       [] {
+         return Physics2D::OverlapCircleAll({2, 0}, 0.0f);
+       },
+       [] {
+         return Physics2D::OverlapCircle({2, 0}, 0.0f);
+       },
+       {"circle"}},
+      {"circle reaching both",
+       [] {
+         return Physics2D::OverlapCircleAll({1.5f, 0}, 0.5f);
+       },
+       [] {
+         return Physics2D::OverlapCircle({1.5f, 0}, 0.5f);
+       },
+       {"box", "circle"}},
+      {"circle masked",
+       [] {
+         return Physics2D::OverlapCircleAll({1.5f, 0}, 0.5f, 1 << 2);
+       },
+       [] {
+         return Physics2D::OverlapCircle({1.5f, 0}, 0.5f, 1 << 2);
+       },
+       {"circle"}},
+      {"circle just short of the corner",
+       [] {
+         return Physics2D::OverlapCircleAll({2, 2}, 1.41f);
+       },
+       [] {
+         return Physics2D::OverlapCircle({2, 2}, 1.41f);
+       },
+       {"circle"}},
+      {"circle on the ground",
+       [] {
+         return Physics2D::OverlapCircleAll({5, -2}, 1.0f);
+       },
+       [] {
+         return Physics2D::OverlapCircle({5, -2}, 1.0f);
+       },
+       {"ground"}},
+      {"box across all",
+       [] {
+         return Physics2D::OverlapBoxAll({0, 0}, {7, 7}, 0.0f);
+       },
+       [] {
+         return Physics2D::OverlapBox({0, 0}, {7, 7}, 0.0f);
+       },
+       {"box", "circle", "ground", "triangle"}},
+      {"box turned into the gap",
+       [] {
+         return Physics2D::OverlapBoxAll({0, 2.5f}, {0.2f, 0.2f}, 45.0f);
+       },
+       [] {
+         return Physics2D::OverlapBox({0, 2.5f}, {0.2f, 0.2f}, 45.0f);
+       },
+       {}},
+      {"turned box corner above the triangle tip",
+       [] {
+         return Physics2D::OverlapBoxAll({0, 5.72f}, {1, 1}, 45.0f);
+       },
+       [] {
+         return Physics2D::OverlapBox({0, 5.72f}, {1, 1}, 45.0f);
+       },
+       {}},
+      {"turned box corner past the triangle tip",
+       [] {
+         return Physics2D::OverlapBoxAll({0, 5.7f}, {1, 1}, 45.0f);
+       },
+       [] {
+         return Physics2D::OverlapBox({0, 5.7f}, {1, 1}, 45.0f);
+       },
+       {"triangle"}},
+      {"point on the box edge",
+       [] {
+         return Physics2D::OverlapPointAll({1, 0.5f});
+       },
+       [] {
+         return Physics2D::OverlapPoint({1, 0.5f});
+       },
+       {"box"}},
+      {"point inside the triangle",
+       [] {
+         return Physics2D::OverlapPointAll({0, 4});
+       },
+       [] {
+         return Physics2D::OverlapPoint({0, 4});
+       },
+       {"triangle"}},
+      {"point in the open",
+       [] {
+         return Physics2D::OverlapPointAll({0, 1.5f});
+       },
+       [] {
+         return Physics2D::OverlapPoint({0, 1.5f});
+       },
+       {}},
   };
   for (const OverlapCase& c : cases) {
     EXPECT_EQ(Names(c.all()), c.expected) << c.name;
@@ -250,20 +372,37 @@ struct MoveCase {
 
 TEST_F(QueryTest, AStaticColliderFollowsEveryChangeUpItsHierarchyBeforeTheNextQuery) {
   const MoveCase cases[] = {
-      {"its own position", [](Transform&, Transform& crate, Transform&) { crate.SetLocalPosition({2, 0, 0}); },
+      {"its own position",
+       [](Transform&, Transform& crate, Transform&) {
+         crate.SetLocalPosition({2, 0, 0});
+       },
        {12, 0}},
-      {"its parent's position", [](Transform& holder, Transform&, Transform&) { holder.SetPosition({-10, 0, 0}); },
+      {"its parent's position",
+       [](Transform& holder, Transform&, Transform&) {
+         holder.SetPosition({-10, 0, 0});
+       },
        {-9, 0}},
-      {"its parent's turn", [](Transform& holder, Transform&, Transform&) { holder.SetEulerAngles({0, 0, 90}); },
+      {"its parent's turn",
+       [](Transform& holder, Transform&, Transform&) {
+         holder.SetEulerAngles({0, 0, 90});
+       },
        {10, 1}},
-      {"its parent's scale", [](Transform& holder, Transform&, Transform&) { holder.SetLocalScale({3, 3, 1}); },
+      {"its parent's scale",
+       [](Transform& holder, Transform&, Transform&) {
+         holder.SetLocalScale({3, 3, 1});
+       },
        {13, 0}},
-      {"its parent's facing", [](Transform& holder, Transform&, Transform&) { holder.SetEulerAngles({0, 180, 0}); },
+      {"its parent's facing",
+       [](Transform& holder, Transform&, Transform&) {
+         holder.SetEulerAngles({0, 180, 0});
+       },
        {9, 0}},
-      {"a new parent", [](Transform&, Transform& crate, Transform& elsewhere) { crate.SetParent(&elsewhere, false); },
+      {"a new parent",
+       [](Transform&, Transform& crate, Transform& elsewhere) { crate.SetParent(&elsewhere, false); },
        {1, 20}},
       {"a new grandparent",
-       [](Transform& holder, Transform&, Transform& elsewhere) { holder.SetParent(&elsewhere, false); }, {11, 20}},
+       [](Transform& holder, Transform&, Transform& elsewhere) { holder.SetParent(&elsewhere, false); },
+       {11, 20}},
       {"a move after an earlier query",
        [](Transform& holder, Transform& crate, Transform&) {
          holder.SetPosition({0, 0, 0});

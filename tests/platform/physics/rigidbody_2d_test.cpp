@@ -57,13 +57,27 @@ struct Landing {
 
 TEST_F(BodyTest, FallingBodiesComeToRestOnSolidGroundWhateverTheirSpeed) {
   const Landing landings[] = {
-      {"edge", [] { Edge("ground", {{-50, 0}, {50, 0}}); }, {0, 0}},
-      {"edge, fast", [] { Edge("ground", {{-50, 0}, {50, 0}}); }, {2, -60}},
-      {"box", [] { Box("ground", {0, -1}, {100, 2}); }, {0, -20}},
+      {"edge",
+       [] {
+         Edge("ground", {{-50, 0}, {50, 0}});
+       },
+       {0, 0}},
+      {"edge, fast",
+       [] {
+         Edge("ground", {{-50, 0}, {50, 0}});
+       },
+       {2, -60}},
+      {"box",
+       [] {
+         Box("ground", {0, -1}, {100, 2});
+       },
+       {0, -20}},
       {"kinematic platform",
        [] {
-         Box("ground", {0, -1}, {100, 2})->gameObject()->AddComponent<Rigidbody2D>()->SetBodyType(
-             RigidbodyType2D::Kinematic);
+         Box("ground", {0, -1}, {100, 2})
+             ->gameObject()
+             ->AddComponent<Rigidbody2D>()
+             ->SetBodyType(RigidbodyType2D::Kinematic);
        },
        {1, 0}},
   };

@@ -56,7 +56,7 @@ TEST_F(TriggerTest, EnterStayAndExitReachBothObjectsOnTheFixedStep) {
   BoxCollider2D* walker = Walker();
   Frame();
   EXPECT_TRUE(Take().empty());
-  MoveTo(walker, {1.5f, 0});  // touching the zone's edge counts
+  MoveTo(walker, {1.5f, 0});    // touching the zone's edge counts
   EXPECT_TRUE(Take().empty());  // nothing before the step
   Frame();
   EXPECT_EQ(Take(), (Lines{"zone enter walker", "walker enter zone"}));
@@ -122,8 +122,8 @@ TEST_F(TriggerTest, DestroyingDeliversTheExitWhileTheColliderStillExists) {
   MoveTo(second, {0, 0});
   Frame();
   Take();
-  second->SetEnabled(false);        // exit queued for the next step...
-  Destroy(second);                  // ...but the frame ends first and takes the collider
+  second->SetEnabled(false);       // exit queued for the next step...
+  Destroy(second);                 // ...but the frame ends first and takes the collider
   engine.world().FlushDestroys();  // the end of the frame
   EXPECT_EQ(Take(), (Lines{"zone exit walker", "walker exit zone"}));
   Frame();

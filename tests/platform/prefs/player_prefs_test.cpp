@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/scratch_dir.h"
 #include "backend/sqlite/sqlite_prefs_backend.h"
 #include "platform/log/log.h"
 #include "platform/prefs/memory_prefs_backend.h"
+#include "support/scratch_dir.h"
 
 namespace engine {
 namespace {
@@ -29,10 +29,8 @@ struct BackendKind {
 
 const BackendKind kBackends[] = {
     {"Memory", [](const ScratchDir&) { return std::make_unique<MemoryPrefsBackend>(); }},
-    {"SqliteFile",
-     [](const ScratchDir& dir) { return SqlitePrefsBackend::Open(dir / "prefs.sqlite").backend; }},
-    {"SqliteInMemory",
-     [](const ScratchDir&) { return SqlitePrefsBackend::Open(":memory:").backend; }},
+    {"SqliteFile", [](const ScratchDir& dir) { return SqlitePrefsBackend::Open(dir / "prefs.sqlite").backend; }},
+    {"SqliteInMemory", [](const ScratchDir&) { return SqlitePrefsBackend::Open(":memory:").backend; }},
 };
 
 // The same semantics must hold whichever backend the app installs.

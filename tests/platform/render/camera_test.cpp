@@ -22,10 +22,10 @@ TEST(CameraTest, ConversionsPlaceKnownPointsAndRoundTripAtTwoScreenShapes) {
     Vec3 screen;  // ... and where it shows, in pixels from the top left
   };
   const Case cases[] = {
-      {1280, 720, 5.0f, {2, 1, -10}, {2, 1, 0}, {640, 360, 10}},                       // centre
-      {1280, 720, 5.0f, {2, 1, -10}, {2 + 5 * 16.0f / 9.0f, 6, 0}, {1280, 0, 10}},    // top right
-      {1280, 720, 5.0f, {2, 1, -10}, {2, -4, 3}, {640, 720, 13}},                      // bottom edge
-      {600, 800, 4.0f, {0, 0, 0}, {-3, 4, 0}, {0, 0, 0}},                               // portrait, top left
+      {1280, 720, 5.0f, {2, 1, -10}, {2, 1, 0}, {640, 360, 10}},                    // centre
+      {1280, 720, 5.0f, {2, 1, -10}, {2 + 5 * 16.0f / 9.0f, 6, 0}, {1280, 0, 10}},  // top right
+      {1280, 720, 5.0f, {2, 1, -10}, {2, -4, 3}, {640, 720, 13}},                   // bottom edge
+      {600, 800, 4.0f, {0, 0, 0}, {-3, 4, 0}, {0, 0, 0}},                           // portrait, top left
       {600, 800, 4.0f, {0, 0, 0}, {1.5f, -2, 0}, {450, 600, 0}},
   };
   for (const Case& c : cases) {

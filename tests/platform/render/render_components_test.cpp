@@ -23,16 +23,17 @@ TEST(RenderComponentsTest, ContentBuildsRenderersWithSpritesByPathAndDrawsThem) 
   Log::SetEchoToStderr(false);
   LogCapture capture;
 
-  GameObject* soldier = content->Instantiate(*content->resources().LoadTemplate("Soldier"), Vec3{1, 0, 0},
-                                             Quaternion::Identity());
+  GameObject* soldier =
+      content->Instantiate(*content->resources().LoadTemplate("Soldier"), Vec3{1, 0, 0}, Quaternion::Identity());
   auto* renderer = soldier->GetComponent<SpriteRenderer>();
   ASSERT_NE(renderer, nullptr);
   EXPECT_EQ(renderer->sprite.path(), "Sprites/Soldier/Idle_1");
   EXPECT_EQ(renderer->sortingLayerName, "Front");
   content->Instantiate(*content->resources().LoadTemplate("Ghost"), {}, Quaternion::Identity());
   EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
-  EXPECT_TRUE(capture.Contains("resources/Ghost.json: $.components[0].fields.sprite: missing resource "
-                               "'Sprites/Soldier/Walk_9'"));
+  EXPECT_TRUE(
+      capture.Contains("resources/Ghost.json: $.components[0].fields.sprite: missing resource "
+                       "'Sprites/Soldier/Walk_9'"));
 
   // 64 texels to the unit: a 1 x 1.5 unit sprite standing on (1, 0).
   world.AddCamera({0, 0, -10}, 5);

@@ -27,7 +27,7 @@ TEST(RenderServiceTest, SortsByContentLayerOrderThenSortingOrderThenCreation) {
     bool slot;
   };
   const Made made[] = {
-      {"front", "Front", -100, false},      {"tie 1", "Default", 5, false},  {"sky", "Background", 10, false},
+      {"front", "Front", -100, false},      {"tie 1", "Default", 5, false},   {"sky", "Background", 10, false},
       {"tie 2 (slot)", "Default", 5, true}, {"behind", "Default", -1, false}, {"stray", "Nowhere", 0, false},
       {"tie 3", "Default", 5, false},
   };

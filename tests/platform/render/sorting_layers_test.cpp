@@ -23,8 +23,7 @@ TEST(SortingLayersTest, ReadsTheListBackToFrontKeepingDefaultAndReportingBadEntr
       {R"({"sortingLayers": ["Sky", 3, "", "Sky"], "layers": []})",
        {"Default", "Sky"},
        {"$.layers: unknown key", "$.sortingLayers[1]: expected a layer name",
-        "$.sortingLayers[2]: expected a layer name",
-        "$.sortingLayers[3]: layer 'Sky' is listed twice"}},
+        "$.sortingLayers[2]: expected a layer name", "$.sortingLayers[3]: layer 'Sky' is listed twice"}},
       {"[nope", {"Default"}, {"sorting_layers.json: not valid JSON"}},
   };
   Log::SetEchoToStderr(false);

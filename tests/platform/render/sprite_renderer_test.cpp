@@ -33,8 +33,17 @@ TEST(SpriteRendererTest, PlacesSizesTurnsAndMirrorsItsQuadInScreenPixels) {
       {"roll 90", {}, {0, 0, 90}, {1, 1, 1}, false, false, {568, 360}, {72, 144}, 90, false, false},
       {"scaled", {}, {}, {2, 0.5f, 1}, false, false, {640, 324}, {144, 72}, 0, false, false},
       // Facing left and aiming up: the mirrored sprite turns clockwise.
-      {"yaw 180 roll 30", {}, {0, 180, 30}, {1, 1, 1}, false, false, {676, 360 - 72 * 0.8660254f}, {72, 144}, -30,
-       true, false},
+      {"yaw 180 roll 30",
+       {},
+       {0, 180, 30},
+       {1, 1, 1},
+       false,
+       false,
+       {676, 360 - 72 * 0.8660254f},
+       {72, 144},
+       -30,
+       true,
+       false},
   };
   test::RenderTestWorld world;
   world.AddCamera({0, 0, -10}, 5);
