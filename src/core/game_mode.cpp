@@ -1,11 +1,10 @@
 #include "core/game_mode.h"
 
-#include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <utility>
 
+#include "frontend/fps_display.h"
 #include "platform/content/field_visitor.h"
 #include "platform/input/input_system.h"
 #include "platform/object/game_object.h"
@@ -26,19 +25,6 @@ constexpr float kSmoothing = 0.1f;
 constexpr int kUnlockLevelPass = 999;
 constexpr int kUnlockAllLevelPass = 999999;
 constexpr int kCheatCoins = 999999;
-constexpr float kResolutionLabelX = 250.0f;
-constexpr engine::Color kOverlayColor{0.0f, 0.0f, 0.5f, 1.0f};
-
-// A number with a fixed count of decimals, halves rounded away from zero.
-std::string Fixed(double value, int decimals) {
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  if (std::isnan(value)) return "NaN";
-  const double scale = std::pow(10.0, decimals);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, std::round(value * scale) / scale);
-  return text;
-}
-
 int SaturatingAdd(int a, int b) {
   long long sum = static_cast<long long>(a) + b;
   if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
@@ -95,18 +81,9 @@ void GameMode::LateUpdate() {
   }
 }
 
+// The same two labels as the frame-rate display draws.
 std::vector<engine::DrawText> GameMode::OverlayLabels(int screenWidth, int screenHeight) const {
-  const int fontSize = screenHeight * 2 / 100;
-  const float width = static_cast<float>(screenWidth);
-  const float height = static_cast<float>(fontSize);
-  const double seconds = deltaTime;
-  const double fps = seconds > 0.0 ? 1.0 / seconds : std::numeric_limits<double>::infinity();
-  auto label = [&](std::string text, float x) {
-    return engine::DrawText{
-        std::move(text), {x, 0.0f, width, height}, height, kOverlayColor, engine::TextAlign::UpperLeft};
-  };
-  return {label(Fixed(seconds * 1000.0, 1) + " ms (" + Fixed(fps, 0) + " fps)", 0.0f),
-          label(std::to_string(screenWidth) + "x" + std::to_string(screenHeight), kResolutionLabelX)};
+  return FPSDisplay::OverlayLabels(deltaTime, screenWidth, screenHeight);
 }
 
 void GameMode::Fields(engine::FieldVisitor& v) {
