@@ -34,7 +34,7 @@ TEST(OnScreenStickTest, TheOffsetFromTheCentreDrivesTheAxesBeyondTheDeadZoneAndR
         scene.MakeRect("Stick", scene.MakeCanvas("Canvas"), {{0, 1}, {0, 1}, {0.5f, 0.5f}, {200, -200}, {200, 200}});
     auto* stick = base->AddComponent<OnScreenStick>();
     stick->deadZone = 0.2f;
-    auto* knob = scene.MakeRect("Knob", base, test::RectSpec{})->GetComponent<UiRect>();
+    auto* knob = scene.MakeRect("Knob", base, test::RectLayout{})->GetComponent<UiRect>();
     stick->knob = knob;
     scene.Step();
     const Rect& r = base->GetComponent<UiRect>()->rect();

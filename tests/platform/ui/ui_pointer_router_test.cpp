@@ -26,8 +26,8 @@ struct Stack {
     front = MakeButton("Front", canvas, test::BoxAt({640, 360}, {100, 100}));
   }
 
-  GameObject* MakeButton(const char* name, GameObject* parent, const test::RectSpec& spec) {
-    GameObject* object = scene.MakeRect(name, parent, spec);
+  GameObject* MakeButton(const char* name, GameObject* parent, const test::RectLayout& layout) {
+    GameObject* object = scene.MakeRect(name, parent, layout);
     object->AddComponent<Image>();
     object->AddComponent<Button>()->AddListener([this, name] { clicks.emplace_back(name); });
     return object;

@@ -17,7 +17,7 @@ void ExpectRect(const Rect& actual, const Rect& expected, const std::string& wha
 TEST(UiRectTest, AnchorsPlaceRectanglesInTheirParentOnTheDesignScreenAndOnAWideOne) {
   struct Case {
     const char* name;
-    test::RectSpec spec;
+    test::RectLayout layout;
     bool inBar;  // child of the "bar" case rather than of the canvas
     Rect at720p;
     Rect atWide;  // 2400x1080 matching width: 1.875 pixels per unit
@@ -55,7 +55,7 @@ TEST(UiRectTest, AnchorsPlaceRectanglesInTheirParentOnTheDesignScreenAndOnAWideO
     GameObject* bar = nullptr;
     std::vector<UiRect*> rects;
     for (const Case& c : cases) {
-      GameObject* object = scene.MakeRect(c.name, c.inBar ? bar : canvas, c.spec);
+      GameObject* object = scene.MakeRect(c.name, c.inBar ? bar : canvas, c.layout);
       if (std::string(c.name) == "bar") bar = object;
       rects.push_back(object->GetComponent<UiRect>());
     }
@@ -67,8 +67,8 @@ TEST(UiRectTest, AnchorsPlaceRectanglesInTheirParentOnTheDesignScreenAndOnAWideO
       ExpectRect(rects[i]->rect(), expected, what);
       // The Transform mirrors the pivot point in screen pixels.
       Vec3 pivot = rects[i]->transform()->position();
-      EXPECT_NEAR(pivot.x, expected.x + expected.width * c.spec.pivot.x, 1e-3f) << what;
-      EXPECT_NEAR(pivot.y, expected.y + expected.height * c.spec.pivot.y, 1e-3f) << what;
+      EXPECT_NEAR(pivot.x, expected.x + expected.width * c.layout.pivot.x, 1e-3f) << what;
+      EXPECT_NEAR(pivot.y, expected.y + expected.height * c.layout.pivot.y, 1e-3f) << what;
     }
   }
 }

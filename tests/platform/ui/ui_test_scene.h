@@ -13,7 +13,7 @@
 
 namespace engine::test {
 
-struct RectSpec {
+struct RectLayout {
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
@@ -22,7 +22,7 @@ struct RectSpec {
 };
 
 /// A box of that size centred on a point of the 1280x720 design (top-left origin).
-inline RectSpec BoxAt(Vec2 centre, Vec2 size) { return {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, centre, size}; }
+inline RectLayout BoxAt(Vec2 centre, Vec2 size) { return {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, centre, size}; }
 
 struct UiTestScene {
   UiTestScene(int width = 1280, int height = 720) {
@@ -51,15 +51,15 @@ struct UiTestScene {
     return object;
   }
 
-  GameObject* MakeRect(const char* name, GameObject* parent, const RectSpec& spec) {
+  GameObject* MakeRect(const char* name, GameObject* parent, const RectLayout& layout) {
     GameObject* object = GameObject::Create(name);
     object->transform()->SetParent(parent->transform(), false);
     auto* rect = object->AddComponent<UiRect>();
-    rect->anchorMin = spec.anchorMin;
-    rect->anchorMax = spec.anchorMax;
-    rect->pivot = spec.pivot;
-    rect->anchoredPosition = spec.position;
-    rect->sizeDelta = spec.size;
+    rect->anchorMin = layout.anchorMin;
+    rect->anchorMax = layout.anchorMax;
+    rect->pivot = layout.pivot;
+    rect->anchoredPosition = layout.position;
+    rect->sizeDelta = layout.size;
     return object;
   }
 
