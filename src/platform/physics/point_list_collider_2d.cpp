@@ -1,4 +1,4 @@
-#include "platform/physics/polygon_collider_2d.h"
+#include "platform/physics/point_list_collider_2d.h"
 
 #include <utility>
 
@@ -6,18 +6,18 @@
 
 namespace engine {
 
-void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
+void PointListCollider2D::SetPoints(std::vector<Vec2> points) {
   points_ = std::move(points);
   GeometryChanged();
 }
 
-void PolygonCollider2D::Fields(FieldVisitor& visitor) {
+void PointListCollider2D::Fields(FieldVisitor& visitor) {
   Collider2D::Fields(visitor);
   visitor("points", points_);
 }
 
-ShapeGeometry PolygonCollider2D::Geometry() const {
-  ShapeGeometry geometry = OffsetGeometry(ShapeKind::Polygon);
+ShapeGeometry PointListCollider2D::Geometry() const {
+  ShapeGeometry geometry = OffsetGeometry(kind_);
   for (Vec2 p : points_) geometry.points.emplace_back(p);
   return geometry;
 }
