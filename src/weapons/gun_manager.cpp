@@ -36,12 +36,7 @@ void GunManager::Awake() {
     return;
   }
   instance = this;
-  // Without the settings object the level scene was opened directly: carry the whole catalogue.
-  if (GameMode::Instance()) {
-    AddPickedGuns();
-  } else {
-    for (const engine::Ref<GunTypeID>& gun : listGun) AddGun(gun.Get());
-  }
+  AddCarriedGuns();
   engine::DontDestroyOnLoad(gameObject());
   HubLinks::Current().resetPlayerCarryGun = [] {
     if (GunManager* manager = Instance()) manager->ResetPlayerCarryGun();
@@ -76,14 +71,38 @@ void GunManager::ResetGunBullet() {
 
 void GunManager::ResetPlayerCarryGun() {
   listGunPicked.clear();
-  AddPickedGuns();
+  AddCarriedGuns();
   currentPos = 0;
 }
 
-void GunManager::AddPickedGuns() {
+void GunManager::AddCarriedGuns() {
+  // Without the settings object the level scene was opened directly: carry the whole catalogue.
+  if (!GameMode::Instance()) {
+    for (const engine::Ref<GunTypeID>& gun : listGun) AddGun(gun.Get());
+    return;
+  }
+  // A fresh game has chosen nothing yet, and a level must not start empty-handed.
+  ChooseGunsForEmptySlots();
   for (const engine::Ref<GunTypeID>& ref : listGun) {
     if (GunTypeID* gun = ref.Get(); gun && GlobalValue::isPicked(*gun)) AddGun(gun);
   }
+}
+
+void GunManager::ChooseGunsForEmptySlots() {
+  GunTypeID* slotA = nullptr;
+  GunTypeID* slotB = nullptr;
+  bool chosenA = false;
+  bool chosenB = false;
+  for (const engine::Ref<GunTypeID>& ref : listGun) {
+    GunTypeID* gun = ref.Get();
+    if (!gun) continue;
+    const bool inA = gun->gunType == GUNTYPE::typeA;
+    (inA ? chosenA : chosenB) |= GlobalValue::isPicked(*gun);
+    if (inA && !slotA) slotA = gun;
+    if (!inA && gun->isUnlocked()) slotB = gun;
+  }
+  if (!chosenA && slotA) GlobalValue::pickGun(*slotA);
+  if (!chosenB && slotB) GlobalValue::pickGun(*slotB);
 }
 
 GunTypeID* GunManager::GunInHand() const {

@@ -29,8 +29,12 @@ class GunManager : public engine::Behaviour {
   void AddBullet(int amount);
   /// Fills every carried gun's stock.
   void ResetGunBullet();
-  /// Carries the guns chosen for the slots (GlobalValue::isPicked), with the first in hand.
+  /// Carries the guns chosen for the slots (GlobalValue::isPicked), with the first in hand;
+  /// the whole catalogue when the level scene was opened without the settings object.
   void ResetPlayerCarryGun();
+  /// Chooses a gun for every slot nobody chose yet, as the gun selection screen offers
+  /// them: slot A its first gun, slot B its last unlocked one (none when none is).
+  void ChooseGunsForEmptySlots();
   /// The gun in hand; nullptr (logged) when no gun is carried at that position.
   GunTypeID* getGunID() const;
   /// The next carried gun, wrapping round, goes to the soldier; the swap sound plays.
@@ -47,7 +51,7 @@ class GunManager : public engine::Behaviour {
  private:
   /// The carried gun at currentPos, or nullptr.
   GunTypeID* GunInHand() const;
-  void AddPickedGuns();
+  void AddCarriedGuns();
   /// The hub's player takes the gun, then the swap sound plays.
   void GiveToPlayer(GunTypeID* gun);
 

@@ -17,6 +17,7 @@
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/memory_prefs_backend.h"
+#include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene_manager.h"
 #include "progress/global_value.h"
 #include "weapons/gun_components.h"
@@ -93,17 +94,21 @@ TEST(GunManagerTest, CarriesTheChosenGunsOrTheWholeCatalogueWhenTheLevelIsOpened
     const char* scene;
     const char* slotA;
     const char* slotB;
+    bool unlockB;
     Names carried;
   };
   const Case cases[] = {
-      {"Menu", "A2", "B1", {"A2", "B1", "B1Twin"}},
-      {"Menu", "A1", "", {"A1"}},
-      {"Menu", "", "", {}},
+      {"Menu", "A2", "B1", false, {"A2", "B1", "B1Twin"}},
+      {"Menu", "A2", "", false, {"A2"}},
+      // A slot nobody chose takes its first gun (A) or its last unlocked one (B).
+      {"Menu", "", "", false, {"A1"}},
+      {"Menu", "A2", "", true, {"A2", "B1", "B1Twin"}},
       // Without the settings object the picks do not matter.
-      {"Level", "A2", "", {"A1", "A2", "B1", "B1Twin"}},
+      {"Level", "A2", "", false, {"A1", "A2", "B1", "B1Twin"}},
   };
   for (const Case& c : cases) {
     GunGame game;
+    if (c.unlockB) engine::PlayerPrefs::SetInt("isUnlockedB1", 1);
     GunManager* manager = game.Start(c.scene, c.slotA, c.slotB);
     ASSERT_NE(manager, nullptr) << c.scene;
     EXPECT_EQ(GunGame::Names(manager->listGun), (Names{"A1", "A2", "B1", "B1Twin"}));

@@ -2,7 +2,13 @@
 
 #include <typeinfo>
 
+#include "platform/object/transform.h"
+
 namespace engine {
+
+ComponentRegistry::ComponentRegistry(MethodRegistry& methods) : methods_(methods) {
+  names_.emplace(std::type_index(typeid(Transform)), "Transform");
+}
 
 void ComponentRegistry::Add(Entry entry) {
   names_.insert_or_assign(entry.type, entry.name);

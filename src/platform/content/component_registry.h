@@ -50,7 +50,8 @@ class ComponentRegistry {
     MethodRegistry& methods_;
   };
 
-  explicit ComponentRegistry(MethodRegistry& methods) : methods_(methods) {}
+  /// Knows the name of every object's Transform, which content never creates.
+  explicit ComponentRegistry(MethodRegistry& methods);
 
   template <class T>
   TypeBuilder<T> Register(std::string name) {
