@@ -23,7 +23,7 @@ constexpr std::array<PadBinding, 6> kPadBindings = {{
     {SDL_CONTROLLER_BUTTON_X, KeyCode::K},
     {SDL_CONTROLLER_BUTTON_Y, KeyCode::Q},
     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::G},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::R},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::H},
     {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape},
 }};
 

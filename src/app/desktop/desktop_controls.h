@@ -3,11 +3,13 @@
 // engine's input. Keys go in as themselves; some also hold a named button:
 //
 //   arrows / WASD  move (the input system's own axes)   J or Space  "Shoot"
-//   K              "Melee"                               G grenade, R rocket, Q next gun
+//   K              "Melee"                               G grenade, H rocket, Q next gun
 //   Escape         back / pause                          F11 fullscreen (the window's)
 //
-// A gamepad's left stick moves; its buttons stand in for keys: A shoots (J), X melees (K),
-// Y next gun (Q), LB grenade (G), RB rocket (R), Start pause (Escape).
+// Keys reach on-screen buttons through their shortcut keys (content), so R stays free
+// for the developer's reload. A gamepad's left stick moves; its buttons stand in for keys:
+// A shoots (J), X melees (K), Y next gun (Q), LB grenade (G), RB rocket (H), Start pause
+// (Escape).
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/content/field_visitor.h"
+#include "platform/log/log.h"
 
 namespace engine {
 
@@ -25,6 +26,17 @@ void Button::RemoveListener(int id) {
   std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
+std::optional<KeyCode> Button::shortcut() const {
+  if (shortcutKey.empty()) return std::nullopt;
+  return KeyFromName(shortcutKey);
+}
+
+void Button::Awake() {
+  if (!shortcutKey.empty() && !KeyFromName(shortcutKey)) {
+    Log::Error("Button '" + name() + "': unknown shortcutKey '" + shortcutKey + "'");
+  }
+}
+
 Color Button::Tint(const UiNode& node) const {
   if (!AcceptsPointer(node)) return disabledColor;
   return pressed_ ? pressedColor : normalColor;
@@ -43,6 +55,7 @@ void Button::Fields(FieldVisitor& v) {
   v("pressedColor", pressedColor);
   v("disabledColor", disabledColor);
   v("onClick", onClick);
+  v("shortcutKey", shortcutKey);
 }
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 // it again. onClick lists the operations bound in content (ButtonHandler), called in
 // order; listeners added by code follow them. The button tints the graphics of its own
 // object: normalColor, pressedColor while held, disabledColor while it (or a group above
-// it) is not interactable, which also makes it refuse presses.
+// it) is not interactable, which also makes it refuse presses. shortcutKey names a key
+// ("Escape", "Q") that clicks the button while it is shown and could be pressed.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -20,6 +22,7 @@ class Button final : public UiElement {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   std::vector<ButtonHandler> onClick;
+  std::string shortcutKey;
 
   /// Calls the bound handlers, then the listeners (a click, whatever the button's state).
   void Click();
@@ -34,6 +37,9 @@ class Button final : public UiElement {
   bool AcceptsPointer(const UiNode& node) const override { return interactable && node.interactable; }
   void OnPointerDown(const UiPointer& pointer) override;
   void OnPointerUp(const UiPointer& pointer, bool over) override;
+  std::optional<KeyCode> shortcut() const override;
+  void OnShortcut() override { Click(); }
+  void Awake() override;
   void OnDisable() override { pressed_ = false; }
   void Fields(FieldVisitor& v) override;
 

@@ -4,6 +4,9 @@
 // before children and siblings in order, and for the enabled elements of an object calls
 // Layout, then Tint, then (when drawing) Paint, each in component order. Later objects
 // paint over earlier ones, so a press goes to the topmost element that takes it.
+#include <optional>
+
+#include "platform/input/key_code.h"
 #include "platform/math/color.h"
 #include "platform/object/behaviour.h"
 #include "platform/ui/ui_node.h"
@@ -36,6 +39,10 @@ class UiElement : public Behaviour {
   virtual void OnPointerDrag(const UiPointer& /*pointer*/) {}
   /// over: the pointer was let go over this element (a click, for buttons).
   virtual void OnPointerUp(const UiPointer& /*pointer*/, bool /*over*/) {}
+  /// The key that stands in for a press of this control (a desktop's keyboard), if any.
+  virtual std::optional<KeyCode> shortcut() const { return std::nullopt; }
+  /// The shortcut key went down while the control could be pressed.
+  virtual void OnShortcut() {}
 };
 
 }  // namespace engine

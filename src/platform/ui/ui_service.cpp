@@ -43,10 +43,28 @@ void UiService::Relayout() {
 
 void UiService::BeginFrame() {
   InputSystem* input = engine_.GetService<InputSystem>();
+  if (!input) return;
+  const bool pointers = !input->touches().empty() || !router_.idle();
+  const bool keys = input->anyKeyDown();
   // Nothing pressed and nothing held: no control can hear anything this frame.
-  if (!input || (input->touches().empty() && router_.idle())) return;
+  if (!pointers && !keys) return;
   Relayout();
-  router_.Route(*input, layout_);
+  if (pointers) router_.Route(*input, layout_);
+  if (keys) PressShortcuts(*input);
+}
+
+void UiService::PressShortcuts(const InputSystem& input) {
+  // Collected first: a click may open and close panels, and so change the pass.
+  std::vector<Ref<UiElement>> pressed;
+  for (const UiNode& node : layout_.nodes()) {
+    for (UiElement* element : layout_.ElementsOf(node)) {
+      std::optional<KeyCode> key = element->shortcut();
+      if (key && input.GetKeyDown(*key) && element->AcceptsPointer(node)) pressed.emplace_back(element);
+    }
+  }
+  for (const Ref<UiElement>& element : pressed) {
+    if (UiElement* live = element.Get(); live && live->isActiveAndEnabled()) live->OnShortcut();
+  }
 }
 
 void UiService::Draw() {

@@ -21,6 +21,7 @@
 namespace engine {
 
 class Engine;
+class InputSystem;
 
 class UiService final : public EngineService {
  public:
@@ -45,6 +46,8 @@ class UiService final : public EngineService {
 
  private:
   void Relayout();
+  /// Clicks the shown controls whose shortcut key went down this frame.
+  void PressShortcuts(const InputSystem& input);
 
   Engine& engine_;
   DrawList& drawList_;

@@ -148,14 +148,17 @@ TEST(LevelScenario, MeleeTakesTheKnifeThenStrikesAndShootTakesTheGunBack) {
       << "the press that takes the gun back fires nothing";
 }
 
-// Pause mutes the music and freezes time; the finish-level test button wins the level, the
-// victory panel saves the stars and offers the next level, which loads behind the bar.
+// Escape pauses (the pause button's key): the music is muted and time frozen; Escape again
+// resumes. The finish-level test button wins the level, the victory panel saves the stars
+// and offers the next level, which loads behind the bar.
 TEST(LevelScenario, PauseResumeWinAndMoveOnToTheNextLevel) {
-  LevelRun run(Line(30, "\"call\": \"MenuManager.BeginGame\"") + Line(100, "\"call\": \"MenuManager.Pause\"") +
-                   Line(101, "\"dump\": \"paused.json\"") + Line(110, "\"call\": \"MenuManager.Pause\"") +
-                   Line(111, "\"dump\": \"resumed.json\"") + Line(120, "\"call\": \"TestFinishLevelBtn.FinishLevel\"") +
-                   Line(245, "\"dump\": \"won.json\"") + Line(250, "\"call\": \"MenuManager.LoadNextLevel\"") +
-                   Line(252, "\"dump\": \"loading.json\"") + Line(340, "\"dump\": \"next.json\""),
+  LevelRun run(Line(30, "\"call\": \"MenuManager.BeginGame\"") + Line(100, "\"key\": \"Escape\", \"state\": \"down\"") +
+                   Line(101, "\"key\": \"Escape\", \"state\": \"up\"") + Line(101, "\"dump\": \"paused.json\"") +
+                   Line(110, "\"key\": \"Escape\", \"state\": \"down\"") +
+                   Line(111, "\"key\": \"Escape\", \"state\": \"up\"") + Line(111, "\"dump\": \"resumed.json\"") +
+                   Line(120, "\"call\": \"TestFinishLevelBtn.FinishLevel\"") + Line(245, "\"dump\": \"won.json\"") +
+                   Line(250, "\"call\": \"MenuManager.LoadNextLevel\"") + Line(252, "\"dump\": \"loading.json\"") +
+                   Line(340, "\"dump\": \"next.json\""),
                340);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto musicMuted = [](const json& dump) {

@@ -8,6 +8,7 @@
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_test_scene.h"
 #include "support/scratch_dir.h"
@@ -97,6 +98,49 @@ TEST(ButtonTest, ListenersFollowTheBoundHandlersAndCanBeRemoved) {
   button->RemoveListener(first);
   button->Click();
   EXPECT_EQ(heard, (std::vector<int>{1, 2, 2}));
+}
+
+// A shortcut key clicks a shown button that could be pressed, once per key press; hidden
+// buttons and those under a group that is not interactable ignore it.
+TEST(ButtonTest, AShortcutKeyClicksTheButtonOnlyWhileItCouldBePressed) {
+  test::UiTestScene scene;
+  GameObject* canvas = scene.MakeCanvas("Canvas");
+  GameObject* panel = scene.MakeRect("Panel", canvas, {});
+  auto* group = panel->AddComponent<CanvasGroup>();
+  auto* pause = scene.MakeRect("Pause", panel, {})->AddComponent<Button>();
+  pause->shortcutKey = "Escape";
+  int clicks = 0;
+  pause->AddListener([&] { ++clicks; });
+
+  auto press = [&] {
+    scene.input->SetKey(KeyCode::Escape, true);
+    scene.Step();
+    scene.Step();  // held: no second click
+    scene.input->SetKey(KeyCode::Escape, false);
+    scene.Step();
+  };
+  press();
+  EXPECT_EQ(clicks, 1);
+  group->interactable = false;
+  press();
+  group->interactable = true;
+  pause->interactable = false;
+  press();
+  pause->interactable = true;
+  panel->SetActive(false);
+  press();
+  EXPECT_EQ(clicks, 1);
+  panel->SetActive(true);
+  press();
+  EXPECT_EQ(clicks, 2);
+
+  LogCapture log;
+  Log::SetEchoToStderr(false);
+  auto* typo = scene.MakeRect("Typo", canvas, {})->AddComponent<Button>();
+  typo->shortcutKey = "Esc";
+  typo->Awake();
+  EXPECT_TRUE(log.Contains("Button 'Typo': unknown shortcutKey 'Esc'"));
+  Log::SetEchoToStderr(true);
 }
 
 }  // namespace
