@@ -14,6 +14,7 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/prefs/memory_prefs_backend.h"
+#include "platform/render/sprite_sheet.h"
 #include "player/player_components.h"
 #include "player/player_controller.h"
 
@@ -45,7 +46,7 @@ class SoldierContentTest : public ::testing::Test {
   std::unique_ptr<evacapp::GameSession> session;
 };
 
-TEST_F(SoldierContentTest, TheTemplateIsAPlayerWithItsMuzzleAtTheSheetsRiflePoint) {
+TEST_F(SoldierContentTest, TheTemplateIsAPlayerWhoseMuzzleIsTheSheetsPointOfTheGunInHand) {
   engine::LogCapture log;
   PlayerController* soldier = Spawn();
   ASSERT_NE(soldier, nullptr);
@@ -54,11 +55,22 @@ TEST_F(SoldierContentTest, TheTemplateIsAPlayerWithItsMuzzleAtTheSheetsRiflePoin
   ASSERT_NE(object->GetComponent<engine::BoxCollider2D>(), nullptr);
   ASSERT_NE(object->GetComponent<engine::Rigidbody2D>(), nullptr);
   EXPECT_EQ(object->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Kinematic);
-  const auto* helper = object->GetComponent<PlayerSpineHelper>();
+  auto* helper = object->GetComponent<PlayerSpineHelper>();
+  auto* animator = object->GetComponent<engine::Animator>();
   ASSERT_NE(helper, nullptr);
-  const engine::Vec2 muzzle = helper->GetFireWorldPoint();
-  EXPECT_NEAR(muzzle.x, 0.82f, 1e-5f);
-  EXPECT_NEAR(muzzle.y, -2 + 1.05f, 1e-5f);
+  ASSERT_NE(animator, nullptr);
+  const auto sheet = session->content().resources().Load<engine::SpriteSheet>("Sprites/Soldier");
+  ASSERT_NE(sheet, nullptr);
+  for (const char* kind : {"Pistol", "Rifle", "Shotgun", "Heavy"}) {
+    SCOPED_TRACE(kind);
+    engine::AssetRef<engine::AnimationSet> set;
+    ASSERT_TRUE(set.Resolve(session->content().resources(), std::string("Animations/Soldier") + kind));
+    animator->SetAnimationSet(set);
+    const engine::Vec2 expected = sheet->points.at(std::string("Muzzle_") + kind);
+    const engine::Vec2 muzzle = helper->GetFireWorldPoint();
+    EXPECT_NEAR(muzzle.x, expected.x, 1e-5f);
+    EXPECT_NEAR(muzzle.y, -2 + expected.y, 1e-5f);
+  }
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Writes every sprite sheet: content/art/NAME.svg and content/resources/Sprites/NAME.sheet.json.
 
+The soldier's animation sets, content/resources/Animations/Soldier*.anim.json, come with its sheet.
+
 Run from anywhere: /usr/bin/python3 tools/art/make_art.py [--only NAME ...] [--check]
 --check writes nothing and fails when a committed file differs from what the rig makes.
 """
@@ -16,6 +18,7 @@ import enemies  # noqa: E402
 import guns  # noqa: E402
 import props  # noqa: E402
 import soldier  # noqa: E402
+import soldier_sets  # noqa: E402
 import ui  # noqa: E402
 from sheet import Sheet  # noqa: E402
 
@@ -63,9 +66,16 @@ BUILDERS = {
 }
 
 
+# Animation sets made from a sheet's frames and points: sheet name -> (sheet -> {set name: text}).
+ANIM_SETS = {"Soldier": soldier_sets.anim_sets}
+
+
 def outputs(sheet):
-    return {os.path.join(ROOT, "content", "art", sheet.name + ".svg"): sheet.svg(),
-            os.path.join(ROOT, "content", "resources", "Sprites", sheet.name + ".sheet.json"): sheet.frame_list()}
+    files = {os.path.join(ROOT, "content", "art", sheet.name + ".svg"): sheet.svg(),
+             os.path.join(ROOT, "content", "resources", "Sprites", sheet.name + ".sheet.json"): sheet.frame_list()}
+    for name, text in ANIM_SETS.get(sheet.name, lambda _: {})(sheet).items():
+        files[os.path.join(ROOT, "content", "resources", "Animations", name + ".anim.json")] = text
+    return files
 
 
 def main():

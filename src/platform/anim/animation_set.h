@@ -14,19 +14,27 @@
 //     "defaultState": first state,
 //     "transitions": [{"from": "Run", "to": "Jump",                     // "from": "Any" for any state
 //                      "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.1}],
-//                      "hasExitTime": false, "exitTime": 1, "duration": 0, "canTransitionToSelf": false}]
+//                      "hasExitTime": false, "exitTime": 1, "duration": 0, "canTransitionToSelf": false}],
+//     "points": {"Muzzle": [0.82, 1.05]}                                // name: [x, y]; none by default
 //   }
 //
 // Condition modes: if (trigger, bool), ifNot (bool), greater and less (float, int), equals
 // and notEqual (int). exitTime is normalised state time; below 1 it recurs on every pass of
 // the clip. duration is accepted and ignored: sprite frames snap. canTransitionToSelf only
 // matters for "Any" transitions, which otherwise skip the state already playing.
+//
+// points are anchors the set's drawings share, like the muzzle of the gun they show in hand:
+// [x, y] in the animated object's own space (world units from its origin, where the sprite
+// pivot sits; x forward, y up), so an object turned round by its yaw mirrors them. They
+// belong to the set, not to a frame: swapping the set moves them.
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/content/asset_ref.h"
+#include "platform/math/vec2.h"
 #include "platform/object/method_registry.h"
 #include "platform/render/sprite.h"
 
@@ -100,6 +108,7 @@ struct AnimationSet {
   std::vector<Transition> transitions;
   std::vector<int> anyStateTransitions;  ///< indices of the "Any" transitions, in file order
   int defaultState = 0;
+  std::map<std::string, Vec2, std::less<>> points;  ///< named anchors, by name
 
   int FindParameter(std::string_view name) const;
   int FindClip(std::string_view name) const;

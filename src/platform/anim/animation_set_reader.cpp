@@ -187,6 +187,22 @@ std::optional<MethodArg> ParseEventArg(const json& value) {
   return std::nullopt;
 }
 
+std::optional<float> FiniteFloat(const json& value) {
+  if (!value.is_number()) return std::nullopt;
+  // Checked as a double: a number past the float range has no float to convert to.
+  const double number = value.get<double>();
+  if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(number);
+}
+
+std::optional<Vec2> ParsePoint(const json& value) {
+  if (!value.is_array() || value.size() != 2) return std::nullopt;
+  const std::optional<float> x = FiniteFloat(value[0]);
+  const std::optional<float> y = FiniteFloat(value[1]);
+  if (!x || !y) return std::nullopt;
+  return Vec2{*x, *y};
+}
+
 template <class T>
 bool NameTaken(const std::vector<T>& items, const std::string& name) {
   return std::any_of(items.begin(), items.end(), [&](const T& item) { return item.name == name; });
@@ -215,6 +231,7 @@ std::shared_ptr<AnimationSet> AnimationSetReader::Read(const json& root, const s
   }
   ReadDefaultState(entry.Find("defaultState"), entry.PathOf("defaultState"));
   ReadTransitions(entry.Find("transitions"), entry.PathOf("transitions"));
+  ReadPoints(entry.Find("points"), entry.PathOf("points"));
   entry.Finish();
   return set;
 }
@@ -392,6 +409,19 @@ bool AnimationSetReader::ReadTransition(const json& node, const std::string& pat
   entry.Bool("canTransitionToSelf", out.canTransitionToSelf);
   entry.Finish();
   return true;
+}
+
+void AnimationSetReader::ReadPoints(const json* points, const std::string& path) {
+  if (!points) return;
+  if (!points->is_object()) return errors_.Report(path, "expected an object of named [x, y] points");
+  for (const auto& [name, value] : points->items()) {
+    // A bad point is left out: whoever asks for it falls back as for a set without it.
+    std::optional<Vec2> point = ParsePoint(value);
+    if (point)
+      set_->points.emplace(name, *point);
+    else
+      errors_.Report(path + "." + name, "expected [x, y]");
+  }
 }
 
 bool AnimationSetReader::ReadCondition(const json& node, const std::string& path, AnimationSet::Condition& out) {

@@ -30,6 +30,7 @@ class AnimationSetReader {
   void ReadStates(const nlohmann::json* list, const std::string& path);
   void ReadDefaultState(const nlohmann::json* name, const std::string& path);
   void ReadTransitions(const nlohmann::json* list, const std::string& path);
+  void ReadPoints(const nlohmann::json* points, const std::string& path);
 
   bool ReadParameter(const nlohmann::json& node, const std::string& path, AnimationSet::Parameter& out);
   bool ReadClip(const nlohmann::json& node, const std::string& path, AnimationSet::Clip& out);

@@ -196,6 +196,13 @@ float Animator::GetClipLength(std::string_view clip) const {
   return index == AnimationSet::kNone ? 0.0f : set->clips[static_cast<size_t>(index)].length;
 }
 
+std::optional<Vec2> Animator::Point(std::string_view name) const {
+  const AnimationSet* set = animationSet_.get();
+  if (!set) return std::nullopt;
+  auto point = set->points.find(name);
+  return point == set->points.end() ? std::nullopt : std::optional<Vec2>(point->second);
+}
+
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() {
   EnsureBound();
   if (!bound_ || state_ == AnimationSet::kNone) return {};

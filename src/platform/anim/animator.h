@@ -15,6 +15,7 @@
 // logs one warning per name and does nothing.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,6 +68,9 @@ class Animator : public Behaviour {
 
   /// Seconds of one pass of the named clip; 0 when the set has none of that name or there is no set.
   float GetClipLength(std::string_view clip) const;
+  /// The current set's anchor of that name ("Muzzle"), in this object's own space; nullopt
+  /// without a set or when the set names no such point.
+  std::optional<Vec2> Point(std::string_view name) const;
   AnimatorStateInfo GetCurrentAnimatorStateInfo();
   /// Switches to the state from its start; a state already playing goes on undisturbed.
   void Play(std::string_view state);

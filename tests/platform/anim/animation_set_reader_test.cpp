@@ -38,6 +38,11 @@ TEST(AnimationSetReaderTest, ReadsParametersClipsStatesAndTransitions) {
   EXPECT_EQ(set->states[static_cast<size_t>(set->FindState("Attack"))].transitions, std::vector<int>{1});
   EXPECT_TRUE(attackToIdle.hasExitTime);
   EXPECT_EQ(attackToIdle.to, set->FindState("Idle"));
+
+  ASSERT_EQ(set->points.size(), 2u);
+  EXPECT_EQ(set->points.at("Muzzle").x, 0.82f);
+  EXPECT_EQ(set->points.at("Muzzle").y, 1.05f);
+  EXPECT_EQ(set->points.at("Eye").y, 1.6f);
 }
 
 TEST(AnimationSetReaderTest, EachFaultIsOneLineNamingTheFileAndJsonPath) {
@@ -86,6 +91,10 @@ TEST(AnimationSetReaderTest, EachFaultIsOneLineNamingTheFileAndJsonPath) {
        "$.transitions[0].conditions[0].mode: expected if, ifNot", true},
       {withCondition(R"({"name": "I", "type": "int"})", R"({"parameter": "I", "mode": "equals", "threshold": 0.5})"),
        "$.transitions[0].conditions[0].threshold: expected a whole number", true},
+      {withState(R"("points": [[0.8, 1]])"), "$.points: expected an object of named [x, y] points", true},
+      {withState(R"("points": {"Muzzle": [0.8, "up"]})"), "$.points.Muzzle: expected [x, y]", true},
+      {withState(R"("points": {"Muzzle": [0.8]})"), "$.points.Muzzle: expected [x, y]", true},
+      {withState(R"("points": {"Muzzle": [1e300, 1]})"), "$.points.Muzzle: expected [x, y]", true},
   };
   test_support::ScratchDir dir;
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -104,6 +113,19 @@ TEST(AnimationSetReaderTest, EachFaultIsOneLineNamingTheFileAndJsonPath) {
         << capture.Lines()[0].text;
   }
   EXPECT_EQ(t.content->resources().Load<AnimationSet>("Anim/Absent"), nullptr);
+}
+
+TEST(AnimationSetReaderTest, ABadPointIsLeftOutAndTheOthersKept) {
+  test_support::ScratchDir dir;
+  test::WriteContentFile(dir, "resources/Anim/Points.anim.json",
+                         R"({"states": [{"name": "Idle"}], "points": {"Muzzle": {"x": 1}, "Eye": [0.1, 1.6]}})");
+  test::AnimTestEngine t(dir / "");
+  LogCapture capture;
+  std::shared_ptr<const AnimationSet> set = t.content->resources().Load<AnimationSet>("Anim/Points");
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+  ASSERT_EQ(set->points.size(), 1u);
+  EXPECT_EQ(set->points.at("Eye").x, 0.1f);
 }
 
 }  // namespace

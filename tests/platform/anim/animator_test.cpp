@@ -253,6 +253,22 @@ TEST_F(AnimatorTest, ReplacingTheSetKeepsParametersItSharesAndRestartsAtItsDefau
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Idle"));
 }
 
+TEST_F(AnimatorTest, PointsAreThoseOfTheCurrentSet) {
+  Animator* animator = t.Spawn("Anim/Soldier");
+  ASSERT_TRUE(animator->Point("Muzzle"));
+  EXPECT_EQ(animator->Point("Muzzle")->x, 0.82f);
+  EXPECT_TRUE(animator->Point("Eye"));
+  EXPECT_FALSE(animator->Point("Nose"));
+
+  animator->SetAnimationSet(t.Set("Anim/Rifleman"));
+  ASSERT_TRUE(animator->Point("Muzzle"));
+  EXPECT_EQ(animator->Point("Muzzle")->x, 1.2f);
+  EXPECT_FALSE(animator->Point("Eye"));
+
+  animator->SetAnimationSet({});
+  EXPECT_FALSE(animator->Point("Muzzle"));
+}
+
 TEST_F(AnimatorTest, ClipLengthsAndNormalizedTimeFollowTheSet) {
   Animator* animator = t.Spawn("Anim/Soldier");
   struct Length {
