@@ -34,13 +34,14 @@ void ParticleEmitter::Emit(int count) {
   const Vec2 origin = placement.position().xy();
   const Quaternion rotation = placement.rotation();
   RandomStream& random = Engine::Current().random();
+  const float ground = groundDrop > 0.0f ? origin.y - groundDrop : groundY;
   const size_t made = std::min(static_cast<size_t>(count), capacity - particles_.size());
   for (size_t i = 0; i < made; ++i) {
     // Always two draws per particle, in this order, so a replay takes the same numbers.
     const float angle = (direction + random.Range(-0.5f * spread, 0.5f * spread)) * Mathf::Deg2Rad;
     const float speed = random.Range(startSpeedMin, startSpeedMax);
     const Vec2 heading = (rotation * Vec3{std::cos(angle), std::sin(angle), 0.0f}).xy().Normalized();
-    particles_.push_back({origin, heading * speed, 0.0f, false});
+    particles_.push_back({origin, heading * speed, ground, 0.0f, false});
   }
 }
 
@@ -71,8 +72,8 @@ bool ParticleEmitter::Advance(Particle& particle, float seconds) {
   if (particle.grounded) return true;
   particle.velocity.y -= gravity * seconds;
   particle.position += particle.velocity * seconds;
-  if (!useGround || particle.position.y > groundY) return true;
-  particle.position.y = groundY;
+  if (!useGround || particle.position.y > particle.groundY) return true;
+  particle.position.y = particle.groundY;
   hits_.push_back(particle.position);
   if (dieOnGround) return false;
   particle.grounded = true;
@@ -128,6 +129,7 @@ void ParticleEmitter::Fields(FieldVisitor& visitor) {
   visitor("maxParticles", maxParticles);
   visitor("useGround", useGround);
   visitor("groundY", groundY);
+  visitor("groundDrop", groundDrop);
   visitor("dieOnGround", dieOnGround);
   visitor("sortingLayerName", sortingLayerName);
   visitor("sortingOrder", sortingOrder);

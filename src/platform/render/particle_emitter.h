@@ -9,8 +9,10 @@
 // Emit(n) adds n at any time. Particles live in a pool of maxParticles made on first use;
 // past that, new ones are dropped, and nothing is allocated per frame once warm.
 //
-// Ground: with useGround, a particle reaching y = groundY stops there (or dies with
-// dieOnGround). Each hit calls onGroundHit and the operation "OnParticleGround" of every
+// Ground: with useGround, a particle reaching its ground stops there (or dies with
+// dieOnGround). The ground is y = groundY, or, with groundDrop above 0, groundDrop below the
+// height the particle left from: a shell thrown from a gun lands at the feet of whoever
+// fired it, wherever they stand in the band. Each hit calls onGroundHit and the operation "OnParticleGround" of every
 // active, enabled behaviour on the object whose type registers it (with the emitter as its
 // argument; lastGroundHit() tells where).
 //
@@ -34,8 +36,9 @@ class ParticleEmitter final : public Renderer {
   static constexpr int kMaxPoolSize = 10000;
 
   struct Particle {
-    Vec2 position;  ///< world units
-    Vec2 velocity;  ///< world units per second
+    Vec2 position;         ///< world units
+    Vec2 velocity;         ///< world units per second
+    float groundY = 0.0f;  ///< world y where it lands
     float age = 0.0f;
     bool grounded = false;
   };
@@ -56,6 +59,7 @@ class ParticleEmitter final : public Renderer {
   int maxParticles = 100;  ///< clamped to [0, kMaxPoolSize]
   bool useGround = false;
   float groundY = 0.0f;
+  float groundDrop = 0.0f;  ///< world units below the emission height; 0 takes groundY
   bool dieOnGround = false;
   /// Called per ground hit with the point of contact.
   std::function<void(ParticleEmitter&, Vec2)> onGroundHit;

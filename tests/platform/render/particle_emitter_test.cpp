@@ -136,6 +136,26 @@ TEST(ParticleEmitterTest, EachGroundHitStopsOrEndsTheParticleAndIsReportedOnce) 
   }
 }
 
+TEST(ParticleEmitterTest, AGroundDropLandsEachParticleBelowWhereItLeftWhileTheEmitterMoves) {
+  Engine engine;
+  std::vector<Vec2> hits;
+  ParticleEmitter* emitter = MakeEmitter({0, 1, 0}, [&](ParticleEmitter& e) {
+    e.burstCount = 1;
+    e.startSpeedMin = e.startSpeedMax = 0;
+    e.gravity = 16;
+    e.lifetime = 5;
+    e.useGround = true;
+    e.groundY = -10;  // ignored while groundDrop is set
+    e.groundDrop = 0.5f;
+    e.onGroundHit = [&](ParticleEmitter&, Vec2 at) { hits.push_back(at); };
+  });
+  // The second shell leaves from higher up; the first still lands by where it left from.
+  emitter->transform()->SetPosition({2, 3, 0});
+  emitter->Emit(1);
+  for (int i = 0; i < 30; ++i) engine.Step(kStep);
+  EXPECT_EQ(hits, (std::vector<Vec2>{{0, 0.5f}, {2, 2.5f}}));
+}
+
 TEST(ParticleEmitterTest, DirectionTurnsWithTheObjectAndQuadsFadeInTheEmittersPlace) {
   test::RenderTestWorld world;
   world.AddCamera({0, 0, -10}, 5);
