@@ -103,6 +103,16 @@ class GroundListener : public Behaviour {
   Object* from = nullptr;
 };
 
+/// Dropped from rest onto the ground; every hit lands in hits.
+void FallOntoGround(ParticleEmitter& e, int burst, std::vector<Vec2>& hits) {
+  e.burstCount = burst;
+  e.startSpeedMin = e.startSpeedMax = 0;
+  e.gravity = 16;
+  e.lifetime = 5;
+  e.useGround = true;
+  e.onGroundHit = [&hits](ParticleEmitter&, Vec2 at) { hits.push_back(at); };
+}
+
 TEST(ParticleEmitterTest, EachGroundHitStopsOrEndsTheParticleAndIsReportedOnce) {
   for (bool dieOnGround : {false, true}) {
     Engine engine;
@@ -112,14 +122,9 @@ TEST(ParticleEmitterTest, EachGroundHitStopsOrEndsTheParticleAndIsReportedOnce) 
                          });
     std::vector<Vec2> hits;
     ParticleEmitter* emitter = MakeEmitter({0, 1, 0}, [&](ParticleEmitter& e) {
-      e.burstCount = 3;
-      e.startSpeedMin = e.startSpeedMax = 0;
-      e.gravity = 16;
-      e.lifetime = 5;
-      e.useGround = true;
+      FallOntoGround(e, 3, hits);
       e.groundY = 0.25f;
       e.dieOnGround = dieOnGround;
-      e.onGroundHit = [&](ParticleEmitter&, Vec2 at) { hits.push_back(at); };
     });
     auto* listener = emitter->gameObject()->AddComponent<GroundListener>();
     for (int i = 0; i < 30; ++i) engine.Step(kStep);
@@ -140,14 +145,9 @@ TEST(ParticleEmitterTest, AGroundDropLandsEachParticleBelowWhereItLeftWhileTheEm
   Engine engine;
   std::vector<Vec2> hits;
   ParticleEmitter* emitter = MakeEmitter({0, 1, 0}, [&](ParticleEmitter& e) {
-    e.burstCount = 1;
-    e.startSpeedMin = e.startSpeedMax = 0;
-    e.gravity = 16;
-    e.lifetime = 5;
-    e.useGround = true;
+    FallOntoGround(e, 1, hits);
     e.groundY = -10;  // ignored while groundDrop is set
     e.groundDrop = 0.5f;
-    e.onGroundHit = [&](ParticleEmitter&, Vec2 at) { hits.push_back(at); };
   });
   // The second shell leaves from higher up; the first still lands by where it left from.
   emitter->transform()->SetPosition({2, 3, 0});
