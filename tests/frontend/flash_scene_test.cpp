@@ -1,11 +1,12 @@
 // The splash in a game session at 1/60 s over a small start scene that loads "Next", with a
-// pretend Android host.
+// pretend Android host; then the real start scene run by the headless app into the level.
 #include "frontend/flash_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "sdk/sdk_fixture.h"
+#include "support/app_process.h"
+#include "support/scratch_dir.h"
 
 namespace evacgame {
 namespace {
@@ -121,6 +124,43 @@ TEST_F(FlashSceneTest, ASceneMissingFromTheBuildIsReportedOnceAndTheSplashStays)
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Splash");
   EXPECT_TRUE(PanelShown());
+}
+
+const nlohmann::json* ObjectNamed(const nlohmann::json& dump, const std::string& name) {
+  for (const nlohmann::json& object : dump["objects"]) {
+    if (object["name"] == name) return &object;
+  }
+  return nullptr;
+}
+
+nlohmann::json FieldsOf(const nlohmann::json& object, const std::string& type) {
+  for (const nlohmann::json& component : object["components"]) {
+    if (component["type"] == type) return component["fields"];
+  }
+  return {};
+}
+
+TEST(FlashSceneRun, TheStartSceneLeadsIntoTheLevelKeepingTheSettingsObject) {
+  using engine::test_support::ReadFile;
+  engine::test_support::ScratchDir dir;
+  engine::test_support::WriteFile(dir / "run.jsonl", "{\"frame\": 200, \"dump\": \"mid.json\"}\n");
+  auto run = engine::test_support::RunApp({"--headless", "--frames", "300", "--prefs", ":memory:", "--input",
+                                           dir / "run.jsonl", "--dump-state", dir / "end.json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  nlohmann::json mid = nlohmann::json::parse(ReadFile(dir / "mid.json"));
+  EXPECT_EQ(mid["scene"], "Logo");
+  const nlohmann::json* panel = ObjectNamed(mid, "Loading");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE((*panel)["active"].get<bool>());
+  const nlohmann::json* notice = ObjectNamed(mid, "Notice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_LE(FieldsOf(*notice, "CanvasGroup")["alpha"].get<float>(), 0.0f);
+
+  nlohmann::json end = nlohmann::json::parse(ReadFile(dir / "end.json"));
+  EXPECT_EQ(end["scene"], "Playing");
+  EXPECT_NE(ObjectNamed(end, "GameMode"), nullptr);
+  for (const nlohmann::json& line : end["log"]) EXPECT_NE(line["level"], "error") << line["text"];
 }
 
 }  // namespace
