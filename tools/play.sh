@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the game from a build folder: in a window when there is a display, otherwise it
-# renders the start scene offscreen and tells where the picture is.
+# runs the game offscreen from the start scene into the level and tells where the picture
+# of the level is. The splash needs its notice (2.5 s), its delay (2 s) and the load, at
+# 60 frames a second.
 set -euo pipefail
 build=$1
 app="$build/src/app/evac"
@@ -8,5 +10,5 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$app"
 fi
 out=$(mktemp -d)
-echo "no display: rendering the start scene offscreen instead of opening a window"
-"$app" --screenshot "$out/evac-point.png" --frames 120 --prefs "$out/prefs.sqlite"
+echo "no display: rendering the level after the splash offscreen instead of opening a window"
+"$app" --screenshot "$out/evac-point.png" --frames 420 --prefs "$out/prefs.sqlite"

@@ -9,6 +9,7 @@
 #include "core/test_finish_level_btn.h"
 #include "enemies/barrel_components.h"
 #include "enemies/health_bar_components.h"
+#include "frontend/flash_components.h"
 #include "frontend/small_components.h"
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPickupComponents(registry);
   RegisterBarrelComponents(registry);
   RegisterSmallComponents(registry);
+  RegisterFlashComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)

@@ -1,13 +1,12 @@
 #include "core/menu_manager.h"
 
-#include <algorithm>
-#include <memory>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "core/game_mode.h"
+#include "frontend/load_progress.h"
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
-#include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
@@ -141,21 +140,10 @@ void MenuManager::LoadScene(const std::string& scene) {
 
 engine::Routine MenuManager::LoadAsynchronously(std::string scene) {
   SetShown(LoadingUI, true);
-  std::shared_ptr<engine::AsyncOperation> operation = engine::SceneManager::LoadSceneAsync(scene);
-  // A scene missing from the build never loads: the switcher has said so, and the menus
-  // stay usable instead of waiting behind the loading panel for ever.
-  if (engine::Engine::Current().scenes().IndexOf(scene) < 0) {
-    SetShown(LoadingUI, false);
-    co_return;
-  }
-  while (!operation->isDone) {
-    const float progress = std::clamp(operation->progress / 0.9f, 0.0f, 1.0f);
-    if (engine::Slider* bar = slider.Get()) bar->SetValue(progress);
-    if (engine::Text* percent = progressText.Get()) {
-      percent->SetText(std::to_string(static_cast<int>(progress * 100.0f)) + "%");
-    }
-    co_await engine::NextFrame();
-  }
+  co_await LoadProgress::LoadScene({.bar = slider, .percent = progressText, .clamped = true}, std::move(scene));
+  // The switch takes the panel with the scene. A load that ends before it was of a scene
+  // missing from the build: the menus stay usable instead of waiting behind the panel.
+  SetShown(LoadingUI, false);
 }
 
 void MenuManager::ShowTip(const std::string& str) {
