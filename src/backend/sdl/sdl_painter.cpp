@@ -107,13 +107,14 @@ void SdlPainter::PaintQuad(const DrawQuad& quad) {
 }
 
 void SdlPainter::PaintText(const DrawText& text) {
+  int column = static_cast<int>(text.align) % 3;  // left, centre, right
+  int row = static_cast<int>(text.align) / 3;     // upper, middle, lower
   SdlTextCache::Run run =
-      text_.Get(text.text, static_cast<int>(std::lround(text.size)), static_cast<int>(std::lround(text.box.width)));
+      text_.Get(text.text, static_cast<int>(std::lround(text.size)), static_cast<int>(std::lround(text.box.width)),
+                static_cast<SdlTextCache::LineAlign>(column));
   if (!run.texture) return;
   SDL_SetTextureColorMod(run.texture, Byte(text.color.r), Byte(text.color.g), Byte(text.color.b));
   SDL_SetTextureAlphaMod(run.texture, Byte(text.color.a));
-  int column = static_cast<int>(text.align) % 3;  // left, centre, right
-  int row = static_cast<int>(text.align) / 3;     // upper, middle, lower
   float x = text.box.x + (text.box.width - static_cast<float>(run.width)) * static_cast<float>(column) / 2.0f;
   float y = text.box.y + (text.box.height - static_cast<float>(run.height)) * static_cast<float>(row) / 2.0f;
   if (text.box.width <= 0.0f) x = text.box.x - static_cast<float>(run.width) * static_cast<float>(column) / 2.0f;

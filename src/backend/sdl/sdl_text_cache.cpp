@@ -40,20 +40,24 @@ TTF_Font* SdlTextCache::FontOfSize(int size) {
   return font;
 }
 
-SdlTextCache::Run SdlTextCache::Get(const std::string& text, int size, int wrapWidth) {
+SdlTextCache::Run SdlTextCache::Get(const std::string& text, int size, int wrapWidth, LineAlign lines) {
   if (text.empty() || !hasFont()) return {};
-  size = std::clamp(size, 1, kMaxFontSize);
-  Key key{text, size, std::max(0, wrapWidth)};
+  Key key{text, std::clamp(size, 1, kMaxFontSize), std::max(0, wrapWidth), lines};
   auto it = runs_.find(key);
-  if (it == runs_.end()) it = runs_.emplace(key, Entry{Render(text, size, std::get<2>(key)), 0}).first;
+  if (it == runs_.end()) it = runs_.emplace(key, Entry{Render(key), 0}).first;
   it->second.lastUsed = frame_;
   return it->second.run;
 }
 
-SdlTextCache::Run SdlTextCache::Render(const std::string& text, int size, int wrapWidth) {
+SdlTextCache::Run SdlTextCache::Render(const Key& key) {
+  const auto& [text, size, wrapWidth, lines] = key;
   TTF_Font* font = FontOfSize(size);
   if (!font) return {};
   ++renders_;
+  // The font of a size is shared by every run of it, so the line alignment is set per run.
+  static_assert(static_cast<int>(LineAlign::Centre) == TTF_WRAPPED_ALIGN_CENTER &&
+                static_cast<int>(LineAlign::Right) == TTF_WRAPPED_ALIGN_RIGHT);
+  TTF_SetFontWrappedAlign(font, static_cast<int>(lines));
   SDL_Surface* surface =
       TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
   if (!surface) return {};

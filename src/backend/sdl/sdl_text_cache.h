@@ -28,8 +28,11 @@ class SdlTextCache {
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
 
+  /// How the lines of a run of several sit against each other.
+  enum class LineAlign { Left, Centre, Right };
+
   /// The run for text at a pixel size, wrapped at wrapWidth pixels (0: only at newlines).
-  Run Get(const std::string& text, int size, int wrapWidth);
+  Run Get(const std::string& text, int size, int wrapWidth, LineAlign lines = LineAlign::Left);
   /// Drops runs not drawn for a while; call once per frame.
   void EndFrame();
 
@@ -42,10 +45,10 @@ class SdlTextCache {
     Run run;
     int lastUsed = 0;
   };
-  using Key = std::tuple<std::string, int, int>;
+  using Key = std::tuple<std::string, int, int, LineAlign>;
 
   TTF_Font* FontOfSize(int size);
-  Run Render(const std::string& text, int size, int wrapWidth);
+  Run Render(const Key& key);
 
   SDL_Renderer* renderer_;
   FontChoice font_;
