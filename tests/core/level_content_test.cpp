@@ -1,5 +1,6 @@
-// The game's own levels in the game's own level scene: the street with the city behind it
-// fills every screen shape all along the level.
+// The game's own levels in the game's own level scene: each loads cleanly with the soldier on
+// its spawn point and everything in reach, and the street with the city behind it fills
+// every screen shape all along the level.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,16 +11,21 @@
 
 #include "app/session/game_session.h"
 #include "backend/sdl/sdl_image_source.h"
+#include "core/level_wave.h"
+#include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_manager.h"
 #include "player/camera_follow.h"
+#include "player/player_controller.h"
 #include "progress/global_value.h"
 
 namespace evacgame {
 namespace {
+
+constexpr int kLevels = 3;
 
 // A level as the game opens it: the logo scene's settings object lives on into the level
 // scene, which places the level chosen; or, fromLogo false, the level scene opened alone.
@@ -53,6 +59,51 @@ class PlayedLevel {
   std::unique_ptr<evacapp::GameSession> session;
   bool started = false;
 };
+
+TEST(LevelContentTest, EveryLevelLoadsCleanlyWithTheSoldierOnItsSpawnPointAndEverythingInReach) {
+  for (int level = 1; level <= kLevels; ++level) {
+    SCOPED_TRACE("Level " + std::to_string(level));
+    engine::LogCapture log;
+    PlayedLevel game(level);
+    ASSERT_TRUE(game.started);
+    for (const engine::LogLine& line : log.Lines()) {
+      // Tests may run without the baked art, whose sheets then show placeholders.
+      if (line.text.starts_with("render: image")) continue;
+      EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+    ASSERT_NE(LevelWave::Instance(), nullptr);
+    EXPECT_EQ(LevelWave::Instance()->name(), "Level " + std::to_string(level));
+    EXPECT_FALSE(LevelWave::Instance()->missionInformation.empty());
+
+    engine::GameObject* soldier = game.Find("Soldier");
+    const engine::Transform* content = LevelWave::Instance()->transform();
+    const engine::Transform* spawn = content->Find("PlayerShowpoint");
+    ASSERT_NE(soldier, nullptr);
+    ASSERT_NE(spawn, nullptr);
+    EXPECT_EQ(soldier->transform()->position(), spawn->position());
+
+    // The soldier walks the band of heights his controller keeps, half a unit inside the
+    // camera's bounds: the spawn point and every prop and pickup must lie where he can go.
+    const PlayerController* walker = soldier->GetComponent<PlayerController>();
+    const CameraFollow* camera = CameraFollow::Instance();
+    ASSERT_NE(walker, nullptr);
+    ASSERT_NE(camera, nullptr);
+    std::vector<const engine::Transform*> placed{spawn};
+    for (const char* group : {"Props", "Pickups"}) {
+      const engine::Transform* items = content->Find(group);
+      ASSERT_NE(items, nullptr) << group;
+      EXPECT_GT(items->childCount(), 0u) << group;
+      placed.insert(placed.end(), items->children().begin(), items->children().end());
+    }
+    for (const engine::Transform* item : placed) {
+      const engine::Vec3 p = item->position();
+      EXPECT_GE(p.y, walker->limitBelowPos) << item->gameObject()->name();
+      EXPECT_LE(p.y, walker->limitAbovePos) << item->gameObject()->name();
+      EXPECT_GE(p.x, camera->limitLeft + 0.5f) << item->gameObject()->name();
+      EXPECT_LE(p.x, camera->limitRight - 0.5f) << item->gameObject()->name();
+    }
+  }
+}
 
 #ifdef EVAC_ART_DIR
 // The quads the background art paints, as the renderer lays them out (unturned, unmirrored).
