@@ -118,7 +118,7 @@ TEST(SpriteSheets, EveryStillFrameExists) {
       {"Guns", {"Pistol", "SMG", "AssaultRifle", "Shotgun", "DualPistols", "MachineGun", "SniperRifle", "Laser"}},
       {"Barrels", {"Wood_Intact", "Wood_Burst", "Explosive_Intact", "Explosive_Burst"}},
       {"Pickups", {"Health", "Ammo", "Grenade"}},
-      {"Backgrounds", {"Far", "Mid", "Near", "Ground"}},
+      {"Backgrounds", {"Far", "Mid", "Near", "Floor"}},
       {"Effects", {"Tracer", "Shell", "Grenade", "Rocket"}},
       {"UI", {"Button_Shoot",  "Button_Melee",   "Button_Grenade",  "Button_Rocket",  "Button_NextGun",
               "Button_Pause",  "Button_SoundOn", "Button_SoundOff", "Button_MusicOn", "Button_MusicOff",

@@ -1,5 +1,6 @@
-"""The parallax backgrounds, each a strip that tiles horizontally (the ground tile both
-ways): far sky with clouds and mesas, mid city ruins, near rubble band, ground tile.
+"""The parallax backgrounds, each a strip that tiles horizontally: far sky with clouds and
+mesas, mid city ruins, near rubble band; and the floor, the world-fixed street the level is
+played on, in front of them all.
 
 Anything that crosses a strip's edge is drawn again one strip-width over, and ridges are
 sums of whole-period waves, so the right edge runs on into the left.
@@ -9,34 +10,47 @@ distance; only the near band carries the full ink outline of the playfield.
 import math
 import random
 
-from palette import (CLOUD, CONCRETE, DIRT, FAR_HILL, FAR_HILL_2, GEAR, HOOP, INK, INNER_W, RUIN, RUIN_DARK, RUST,
+from palette import (CLOUD, CONCRETE, DIRT, FAR_HILL, FAR_HILL_2, GEAR, HAZARD, HOOP, INK, INNER_W, RUIN, RUIN_DARK, RUST,
                      SAND, SANDBAG, SKY_LOW, SKY_MID, SKY_TOP, SMOKE_LIGHT, WINDOW, WOOD)
-from svgkit import Material, blob, circle, ellipse, line, linear_gradient, path, poly, puffs, rrect, shaded
+from svgkit import Material, blob, circle, ellipse, line, linear_gradient, num, path, poly, puffs, rrect, shaded
 
 M = lambda t: Material(*t)  # noqa: E731
 
 STRIP_W = 2048
-FAR_H, MID_H, NEAR_H, TILE = 880, 560, 300, 256
+FAR_H, MID_H, NEAR_H = 880, 560, 300
+# The floor reaches from a rubble line above its far kerb down past the bottom of a tall
+# 4:3 screen, so no screen shape sees under it.
+FLOOR_H = 670
+KERB_Y = 40  # the far kerb's top edge, px from the floor's top
+# Copies of the floor lie side by side in the world, FLOOR_PERIOD apart. Filtering fades a
+# frame's outermost texels into the sheet's transparent gutter, which would show as a thin
+# line where two copies meet; so the frame runs FLOOR_BLEED px past the period on either
+# side, and neighbouring copies overlap there with the same picture.
+FLOOR_BLEED = 8
+FLOOR_PERIOD = STRIP_W - 2 * FLOOR_BLEED
 
 
-def tiled(width, x, span, draw):
-    """draw(x) plus its copies one width to either side when it reaches past an edge."""
+def tiled(width, x, span, draw, bleed=0):
+    """draw(x) plus its copies one width to either side when it reaches past an edge, or
+    into the bleed beyond it."""
     out = [draw(x)]
-    if x + span > width:
+    if x + span > width - bleed:
         out.append(draw(x - width))
-    if x - span < 0:
+    if x - span < bleed:
         out.append(draw(x + width))
     return "".join(out)
 
 
 def ridge(width, base, bottom, waves, step=16):
-    """A closed hill line: base + sum of a*sin(2*pi*k*x/width + phase) for (k, a, phase)."""
+    """A closed hill line: base + sum of a*sin(2*pi*k*x/width + phase) for (k, a, phase).
+    It runs one step past either edge, so its outline's sides fall outside the strip: drawn
+    inside, they would be a dark line where the strip wraps."""
     pts = []
-    for i in range(width // step + 1):
+    for i in range(-1, width // step + 2):
         x = i * step
         y = base + sum(a * math.sin(2 * math.pi * k * x / width + ph) for k, a, ph in waves)
         pts.append((x, y))
-    return poly(pts + [(width, bottom), (0, bottom)])
+    return poly(pts + [(pts[-1][0], bottom), (pts[0][0], bottom)])
 
 
 # ---- far: sky, sun, clouds, mesas --------------------------------------------------------------
@@ -227,27 +241,182 @@ def pebbles(w, y0, y1, count, seed):
     return out
 
 
-# ---- ground tile -----------------------------------------------------------------------------------
+# ---- floor: the street the level is played on ------------------------------------------------------
+#
+# Seen from low down: the far kerb and a line of rubble on the pavement behind it at the top,
+# then the road the characters walk on, sand blown over it, and a sandy verge nearest to us.
+# Things get larger and darker towards the bottom, hazier towards the kerb.
 
-def ground_tile(defs):
-    t = TILE
-    rnd = random.Random(9)
-    out = [f'<rect width="{t}" height="{t}" fill="{SAND[0]}"/>']
-    for _ in range(6):
-        x, y, rx, ry = rnd.uniform(0, t), rnd.uniform(0, t), rnd.uniform(24, 50), rnd.uniform(10, 20)
-        for ox in (-t, 0, t):
-            for oy in (-t, 0, t):
-                out.append(path(ellipse(x + ox, y + oy, rx, ry), SAND[1], extra=' opacity="0.18"'))
-    for _ in range(40):
-        x, y, r = rnd.uniform(0, t), rnd.uniform(0, t), rnd.uniform(1.5, 4.5)
-        for ox in (-t, 0, t):
-            for oy in (-t, 0, t):
-                if -8 < x + ox < t + 8 and -8 < y + oy < t + 8:
-                    out.append(path(ellipse(x + ox, y + oy, r * 1.4, r), DIRT[1], DIRT[1], 1) +
-                               path(ellipse(x + ox - r * 0.3, y + oy - r * 0.3, r * 0.7, r * 0.45), SAND[2]))
-    for x, y in ((60, 80), (190, 200)):
-        out.append(line([(x, y), (x + 18, y + 6), (x + 30, y + 2), (x + 44, y + 12)], SAND[1], 2))
+KERB_FACE = 26       # the kerb's top face and front face together, px
+STONE_W = FLOOR_PERIOD // 16  # a whole number of kerb stones to the period
+ROAD = M(CONCRETE)
+ROAD_DARK = "#6f665b"  # oil stains, patches, crack shadows: the road's shade one step down
+VERGE_Y = 440        # where the road's near edge crumbles into sand, px
+
+
+def wrap(x, span, draw):
+    return tiled(FLOOR_PERIOD, x, span, draw, FLOOR_BLEED)
+
+
+def across(y, h):
+    """A band the floor's full width, bleed included."""
+    return rrect(-FLOOR_BLEED, y, FLOOR_PERIOD + 2 * FLOOR_BLEED, h, 0)
+
+
+def kerb_stone(defs, x, top, broken, rnd):
+    bottom = top + KERB_FACE
+    x0, x1 = x + 1.5, x + STONE_W - 1.5
+    if broken:
+        notch = rnd.uniform(0.3, 0.6)
+        mid = x0 + (x1 - x0) * notch
+        outline = [(x0, bottom), (x0, top + 2), (mid - 26, top + 1), (mid - 14, top + 9), (mid - 6, top + 6), (mid + 4, top + 16),
+                   (mid + 14, top + 10), (mid + 26, top + 3), (x1, top + 1), (x1, bottom)]
+    else:
+        tilt = rnd.uniform(-1.5, 1.5)
+        outline = [(x0, bottom), (x0, top + 1 + tilt), (x0 + 4, top), (x1 - 4, top - tilt * 0.5), (x1, top + 2), (x1, bottom)]
+    d = poly(outline)
+    face = rrect(x - 4, top + 9, STONE_W + 8, KERB_FACE, 0)
+    chips = [path(ellipse(x + rnd.uniform(16, STONE_W - 16), top + rnd.uniform(13, 22), rnd.uniform(2, 4), rnd.uniform(1.2, 2)),
+                  CONCRETE[1]) for _ in range(3)]
+    edge = line([(x0 + 2, top + 9), (x1 - 2, top + 9)], CONCRETE[1], INNER_W)
+    return shaded(defs, d, Material(CONCRETE[0], CONCRETE[1], CONCRETE[2]), shade=[rrect(x + STONE_W - 14, top, 20, KERB_FACE + 4, 0)],
+                  light=[rrect(x - 4, top - 4, STONE_W + 8, 12, 0)], details=[path(face, CONCRETE[0])] + chips + [edge],
+                  width=2.5)
+
+
+def rubble_chunk(defs, x, base, size, rnd, mat):
+    pts = []
+    n = 6
+    for i in range(n):
+        a = math.pi + math.pi * i / (n - 1)
+        r = size * rnd.uniform(0.7, 1.05)
+        pts.append((x + math.cos(a) * r * 1.3, base + math.sin(a) * r * 0.9))
+    pts.append((x + size * 1.2, base + 2))
+    pts.append((x - size * 1.2, base + 2))
+    return shaded(defs, poly(pts[:-2] + [pts[-2], pts[-1]]), mat, rim=(size * 0.25, size * 0.2),
+                  light=[rrect(x - size, base - size * 0.9, size * 0.7, size * 0.3, 2)], width=2.5)
+
+
+def brick(defs, x, base, rnd):
+    a = rnd.uniform(-25, 25)
+    body = rrect(-13, -14, 26, 12, 2)
+    return (f'<g transform="translate({num(x)},{num(base)}) rotate({num(a)})">' +
+            shaded(defs, body, M(RUST), rim=(2, 2), light=[rrect(-11, -13, 10, 3, 1)], width=INNER_W + 0.5) + "</g>")
+
+
+def bollard(defs, x, base, bent):
+    a = 14 if bent else 0
+    post = rrect(-7, -34, 14, 34, 4)
+    bands = [rrect(-8, -28, 16, 5, 1), rrect(-8, -18, 16, 5, 1)]
+    return (f'<g transform="translate({num(x)},{num(base)}) rotate({num(a)})">' +
+            shaded(defs, post, M(HOOP), rim=(3, 0), light=[rrect(-5, -31, 3, 26, 1.5)],
+                   details=[path(b, HAZARD[0]) for b in bands], width=2.5) + "</g>")
+
+
+def pavement_rubble(defs, w, top, rnd):
+    """The pavement behind the far kerb: heaps of broken concrete and brick with gaps between,
+    so the ruins behind show through and read as standing beyond the street."""
+    out = []
+    for cx in range(90, w, 330):
+        cx += rnd.uniform(-50, 50)
+        heap = []
+        for k in range(rnd.randint(3, 5)):
+            size = rnd.uniform(9, 19)
+            mat = M(CONCRETE) if rnd.random() < 0.6 else M(RUIN)
+            heap.append((cx + rnd.uniform(-70, 70), size, mat))
+        heap.sort(key=lambda h: -h[1])
+        for hx, size, mat in heap:
+            out.append(wrap(hx, size * 1.4, lambda x: rubble_chunk(defs, x, top + 3, size, random.Random(int(hx)), mat)))
+        for _ in range(2):
+            bx = cx + rnd.uniform(-80, 80)
+            out.append(wrap(bx, 20, lambda x: brick(defs, x, top + 4, random.Random(int(bx)))))
+    for bx, bent in ((560, False), (1210, True), (1720, False)):
+        out.append(wrap(bx, 20, lambda x: bollard(defs, x, top + 4, bent)))
     return "".join(out)
+
+
+def crack(x, y, rnd, length):
+    pts = [(x, y)]
+    branches = []
+    for _ in range(int(length // 14)):
+        x, y = x + rnd.uniform(8, 16), y + rnd.uniform(-5, 5)
+        pts.append((x, y))
+        if rnd.random() < 0.25:
+            branches.append([(x, y), (x + rnd.uniform(6, 14), y + rnd.uniform(-9, 9)), (x + rnd.uniform(14, 24), y + rnd.uniform(-12, 12))])
+    out = [line(pts, ROAD_DARK, 2.2)] + [line(b, ROAD_DARK, 1.5) for b in branches]
+    out.append(line([(px + 1, py + 1.5) for px, py in pts], CONCRETE[2], 1, extra=' opacity="0.6"'))
+    return "".join(out)
+
+
+def sand_patch(defs, x, y, rx, ry, rnd):
+    n = 9
+    pts = [(x + math.cos(2 * math.pi * i / n) * rx * rnd.uniform(0.7, 1.1), y + math.sin(2 * math.pi * i / n) * ry * rnd.uniform(0.7, 1.1))
+           for i in range(n)]
+    return shaded(defs, blob(pts, 0.9), M(SAND), shade=[ellipse(x + rx * 0.35, y + ry * 0.6, rx, ry * 0.6)],
+                  light=[ellipse(x - rx * 0.3, y - ry * 0.55, rx * 0.55, ry * 0.25)], width=1.5, ink=SAND[1])
+
+
+def pothole(defs, x, y, rx, ry):
+    rim = ellipse(x, y, rx + 5, ry + 3)
+    hole = ellipse(x, y + 1, rx, ry)
+    return (path(rim, CONCRETE[2], ROAD_DARK, INNER_W) + path(hole, ROAD_DARK, INK, 2) +
+            path(ellipse(x + rx * 0.2, y + ry * 0.45, rx * 0.7, ry * 0.45), SAND[1]))
+
+
+def lane_dash(x, y, length):
+    return path(poly([(x, y), (x + length, y), (x + length - 6, y + 9), (x - 6, y + 9)]), SANDBAG[2], extra=' opacity="0.75"')
+
+
+def stones(w, y0, y1, count, seed, grow):
+    """Pebbles that grow towards the viewer: radius from grow[0] at y0 to grow[1] at y1."""
+    rnd = random.Random(seed)
+    out = []
+    for _ in range(count):
+        x, y = rnd.uniform(0, w), rnd.uniform(y0, y1)
+        r = grow[0] + (grow[1] - grow[0]) * (y - y0) / (y1 - y0)
+        r *= rnd.uniform(0.6, 1.2)
+        tone = rnd.choice((CONCRETE, SAND, DIRT))
+        out.append(wrap(x, r * 2, lambda cx: path(ellipse(cx, y, r * 1.4, r), tone[1], INK if r > 4 else tone[1], 1.2) +
+                         path(ellipse(cx - r * 0.3, y - r * 0.35, r * 0.7, r * 0.4), tone[0])))
+    return "".join(out)
+
+
+def floor(defs):
+    w, h = FLOOR_PERIOD, FLOOR_H
+    rnd = random.Random(31)
+    kerb_bottom = KERB_Y + KERB_FACE
+    out = [path(across(kerb_bottom - 4, h - kerb_bottom + 4), ROAD.base)]
+    for _ in range(10):
+        x, y = rnd.uniform(0, w), rnd.uniform(kerb_bottom + 40, VERGE_Y - 30)
+        rx, ry = rnd.uniform(60, 160), rnd.uniform(12, 30)
+        out.append(wrap(x, rx, lambda cx: path(ellipse(cx, y, rx, ry), ROAD.shade, extra=' opacity="0.35"')))
+    for x in range(0, w, w // 8):
+        out.append(wrap(x, 60, lambda cx: line([(cx, kerb_bottom), (cx - 50, VERGE_Y)], ROAD.shade, 2.5)))
+    for x in range(60, w, w // 8):
+        out.append(wrap(x, 140, lambda cx: lane_dash(cx, 228, 130)))
+    for _ in range(9):
+        x, y = rnd.uniform(0, w), rnd.uniform(kerb_bottom + 30, VERGE_Y - 20)
+        length = rnd.uniform(60, 160)
+        out.append(wrap(x, length + 30, lambda cx: crack(cx, y, random.Random(int(x)), length)))
+    for x, y, rx, ry in ((430, 300, 38, 9), (1330, 180, 28, 7), (1900, 360, 44, 11)):
+        out.append(wrap(x, rx + 6, lambda cx: pothole(defs, cx, y, rx, ry)))
+    for _ in range(8):
+        x, y = rnd.uniform(0, w), rnd.uniform(kerb_bottom + 60, VERGE_Y - 40)
+        rx, ry = rnd.uniform(50, 130), rnd.uniform(8, 18)
+        out.append(wrap(x, rx * 1.2, lambda cx: sand_patch(defs, cx, y, rx, ry, random.Random(int(x)))))
+    out.append(stones(w, kerb_bottom + 20, VERGE_Y, 160, 41, (1.5, 4)))
+    drift = ridge(w, kerb_bottom + 12, kerb_bottom - 8, [(9, 7, 0.4), (23, 4, 1.9), (4, 5, 0.8)])
+    out.append(path(drift, SAND[0], SAND[1], 1.5))
+    out.append(path(across(kerb_bottom - 2, 8), ROAD_DARK, extra=' opacity="0.5"'))
+    verge = ridge(w, VERGE_Y, h + 10, [(7, 12, 0.7), (17, 6, 2.3), (3, 10, 1.4)])
+    out.append(shaded(defs, verge, M(SAND), shade=[across(VERGE_Y + 150, h)], light=[across(VERGE_Y - 30, 36)],
+                      width=2.5, ink=SAND[1], details=[stones(w, VERGE_Y + 20, h, 170, 43, (3, 8))]))
+    out.append(pavement_rubble(defs, w, KERB_Y, rnd))
+    stones_per_period = w // STONE_W
+    for i in range(-1, stones_per_period + 1):
+        k = i % stones_per_period
+        out.append(kerb_stone(defs, i * STONE_W, KERB_Y, k in (3, 9, 13), random.Random(100 + k)))
+    return f'<g transform="translate({FLOOR_BLEED},0)">' + "".join(out) + "</g>"
 
 
 def backgrounds(sheet):
@@ -255,4 +424,4 @@ def backgrounds(sheet):
     sheet.add("Far", STRIP_W, FAR_H, far(d), (0.5, 0))
     sheet.add("Mid", STRIP_W, MID_H, mid(d), (0.5, 0))
     sheet.add("Near", STRIP_W, NEAR_H, near(d), (0.5, 0))
-    sheet.add("Ground", TILE, TILE, ground_tile(d), (0.5, 0.5))
+    sheet.add("Floor", STRIP_W, FLOOR_H, floor(d), (0.5, 0))

@@ -80,8 +80,12 @@ TEST(LevelScenario, TheSoldierStartsTheMissionWalksAndPicksUpCoins) {
   json dump = run.Dump("end.json");
 
   const json* soldier = ObjectNamed(dump, "Soldier");
+  const json* spawn = ObjectNamed(dump, "PlayerShowpoint");
   ASSERT_NE(soldier, nullptr);
-  EXPECT_GT((*soldier)["position"][0].get<float>(), -4.0f) << "walked right from the spawn point at x = -6";
+  ASSERT_NE(spawn, nullptr);
+  // Two thirds of a second at a walk.
+  EXPECT_GT((*soldier)["position"][0].get<float>(), (*spawn)["position"][0].get<float>() + 2.0f)
+      << "walked right from the spawn point";
   EXPECT_GT(dump["prefs"].value("Coins", 0), 0) << "coins on the way are saved at once";
   ExpectOnlyTheDirectOpeningReported(dump);
 }
@@ -192,7 +196,8 @@ TEST(LevelScenario, PauseResumeWinAndMoveOnToTheNextLevel) {
   EXPECT_FALSE(IsActive(next, "LoadingUI"));
   EXPECT_FALSE(IsActive(next, "VictotyUI"));
   EXPECT_TRUE(IsActive(next, "MissionInfor")) << "the new level opens on its mission panel";
-  EXPECT_LT((*ObjectNamed(next, "Soldier"))["position"][0].get<float>(), -5.0f) << "back at the spawn point";
+  EXPECT_EQ((*ObjectNamed(next, "Soldier"))["position"], (*ObjectNamed(next, "PlayerShowpoint"))["position"])
+      << "at the new level's spawn point";
   ExpectOnlyTheDirectOpeningReported(next);
 }
 
