@@ -347,12 +347,11 @@ def swap(rig, i):
 
 
 class Anim:
-    """An animation on the sheet: frames NAME_0.. in cells (one, or one per frame); kind is
-    the gun every frame holds, and an aimed animation keeps its muzzle on the set's point."""
+    """An animation on the sheet: frames NAME_0.. in cells of one size; kind is the gun every
+    frame holds, and an aimed animation keeps that gun's muzzle on the set's point."""
 
-    def __init__(self, name, count, make, cells, kind=None, aimed=False):
-        self.name, self.count, self.make, self.kind, self.aimed = name, count, make, kind, aimed
-        self.cells = cells if isinstance(cells, list) else [cells] * count
+    def __init__(self, name, count, make, cell, kind=None, aimed=False):
+        self.name, self.count, self.make, self.cell, self.kind, self.aimed = name, count, make, cell, kind, aimed
 
 
 # Cells as (room behind the pivot, room in front of it, height) in px, as tight as the poses
@@ -361,11 +360,10 @@ class Anim:
 STAND = (48, 102, 168)
 RECOIL = (66, 99, 178)   # thrown back by a hit, or swinging the knife
 FALL = (99, 121, 200)
-LIE = (96, 96, 80)
 
 ANIMS = [Anim("Idle", 4, idle, STAND), Anim("Walk", 8, walk, STAND), Anim("Melee", 6, melee, RECOIL),
-         Anim("Hurt", 2, hurt, RECOIL), Anim("Dead", 6, dead, [FALL] * FALLING + [LIE] * (6 - FALLING)),
-         Anim("Swap", 4, swap, STAND), Anim("Stow", 2, stow, STAND)]
+         Anim("Hurt", 2, hurt, RECOIL), Anim("Swap", 4, swap, STAND), Anim("Dead", 6, dead, FALL),
+         Anim("Stow", 2, stow, STAND)]
 PER_KIND = {"Idle": (4, aim_idle, STAND, True), "Walk": (8, aim_walk, STAND, True), "Shoot": (3, shoot, STAND, False),
             "Reload": (2, reload, STAND, False), "Draw": (2, draw, STAND, False),
             "Hurt": (2, lambda rig, k, i: hurt(rig, i, k, AIM[k]), RECOIL, False),
@@ -377,7 +375,7 @@ def per_kind(name, kind):
     return Anim(f"{name}_{kind}", count, lambda rig, i: make(rig, kind, i), cell, kind, aimed)
 
 
-# Grouped so the sheet's rows fill up: walk, shoot and reload of a gun make one row.
+# In an order that fills the sheet's rows: walk, shoot and reload of a gun make one.
 ANIMS += [per_kind(name, kind) for names in (("Walk", "Shoot", "Reload"), ("Idle", "Draw"), ("Hurt",), ("Dead",))
           for kind in GUNS for name in names]
 
@@ -392,17 +390,14 @@ def build(sheet):
         mx, my = AIMED[kind].apply(*POINTS[kind]["muzzle"])
         sheet.points[f"Muzzle_{kind}"] = (mx / 100.0, -my / 100.0)
     for anim in ANIMS:
-        runs = []
-        for i, cell in enumerate(anim.cells):
-            back, front, height = cell
+        back, front, height = anim.cell
+        pivot = back / (back + front)
+        assert round(pivot, 2) == pivot, f"{anim.name}: the pivot {pivot} needs more than two places"
+        frames = []
+        for i in range(anim.count):
             svg, world = frame_svg(rig, anim.make(rig, i), height, back)
             if anim.aimed:
                 drift = math.dist(muzzle(world, anim.kind), AIMED[anim.kind].apply(*POINTS[anim.kind]["muzzle"]))
                 assert drift <= MUZZLE_SLACK, f"{anim.name}_{i}: the muzzle is {drift:.1f} px off the set's point"
-            if not runs or runs[-1][0] != cell:
-                runs.append((cell, []))
-            runs[-1][1].append((f"{anim.name}_{i}", svg))
-        for (back, front, height), frames in runs:
-            pivot = back / (back + front)
-            assert round(pivot, 2) == pivot, f"{anim.name}: the pivot {pivot} needs more than two places"
-            sheet.add_run(frames, back + front, height, pivot=(pivot, 0.0))
+            frames.append((f"{anim.name}_{i}", svg))
+        sheet.add_run(frames, back + front, height, pivot=(pivot, 0.0))
