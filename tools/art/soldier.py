@@ -9,7 +9,6 @@ from svgkit import Affine, Material, blob, circle, ellipse, line, path, rrect, s
 
 M = lambda t: Material(*t)  # noqa: E731
 
-CELL_W, CELL_H = 240, 200
 BUILD = hu.Build(thigh=25.0, shin=24.5, thigh_r=(10.5, 9.0), shin_r=(9.0, 7.5), hip_x=(4.5, -4.0), upper_r=(8.0, 7.0),
                  fore_r=(7.0, 6.0), hand_r=6.8, shoulder=(3.0, -40.0), far_shoulder=(-3.0, -39.0), neck=(2.0, -47.0))
 LOOK = {"sleeve": M(OLIVE), "forearm": M(SKIN), "glove": M(GLOVE), "pants": M(OLIVE), "boot": M(GEAR),
