@@ -90,6 +90,42 @@ TEST_F(SoldierContentTest, EverySetOfTheSoldierTakesEveryParameterTheSoldierSets
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
+// Frame names carry the gun they are drawn with ("Idle_Pistol_2"). A set holds its own gun in
+// every pose but the swap's first frames, whose hands are empty, and the lying-dead frames,
+// where the gun is under him; it never shows another kind's gun.
+TEST_F(SoldierContentTest, EveryGunSetShowsItsOwnGunInEveryPose) {
+  enum class InHand { Throughout, AtTheEnd, AtTheStart };
+  const std::pair<const char*, InHand> states[] = {{"Idle", InHand::Throughout},  {"Walk", InHand::Throughout},
+                                                   {"Shoot", InHand::Throughout}, {"Reload", InHand::Throughout},
+                                                   {"Hurt", InHand::Throughout},  {"Swap", InHand::AtTheEnd},
+                                                   {"Dead", InHand::AtTheStart}};
+  const std::string kinds[] = {"Pistol", "Rifle", "Shotgun", "Heavy"};
+  for (const std::string& kind : kinds) {
+    engine::AssetRef<engine::AnimationSet> set;
+    ASSERT_TRUE(set.Resolve(session->content().resources(), "Animations/Soldier" + kind));
+    for (const auto& [state, inHand] : states) {
+      SCOPED_TRACE(kind + " " + state);
+      const engine::AnimationSet::Clip* clip = set->ClipOf(set->FindState(state));
+      ASSERT_NE(clip, nullptr);
+      ASSERT_FALSE(clip->frames.empty());
+      for (size_t i = 0; i < clip->frames.size(); ++i) {
+        const std::string& frame = clip->frames[i].path();
+        const bool held = inHand == InHand::Throughout ||
+                          (inHand == InHand::AtTheEnd && i + 1 == clip->frames.size()) ||
+                          (inHand == InHand::AtTheStart && i == 0);
+        if (held) {
+          EXPECT_NE(frame.find("_" + kind + "_"), std::string::npos) << frame;
+        }
+        for (const std::string& other : kinds) {
+          if (other != kind) {
+            EXPECT_EQ(frame.find("_" + other + "_"), std::string::npos) << frame;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(SoldierContentTest, WalksShootsStrikesAndDiesWithoutAContentComplaint) {
   engine::LogCapture log;
   PlayerController* soldier = Spawn();

@@ -9,7 +9,6 @@ from svgkit import Affine, Material, blob, circle, ellipse, line, path, rrect, s
 
 M = lambda t: Material(*t)  # noqa: E731
 
-CELL_W, CELL_H = 240, 200
 BUILD = hu.Build(thigh=25.0, shin=24.5, thigh_r=(10.5, 9.0), shin_r=(9.0, 7.5), hip_x=(4.5, -4.0), upper_r=(8.0, 7.0),
                  fore_r=(7.0, 6.0), hand_r=6.8, shoulder=(3.0, -40.0), far_shoulder=(-3.0, -39.0), neck=(2.0, -47.0))
 LOOK = {"sleeve": M(OLIVE), "forearm": M(SKIN), "glove": M(GLOVE), "pants": M(OLIVE), "boot": M(GEAR),
@@ -90,6 +89,8 @@ def register_parts(sheet):
         svg, pts = draw(d, s)
         d.add(f"gun_{name}", f'<g id="gun_{name}" transform="scale({s})">{svg}</g>')
         POINTS[name] = {k: (v[0] * s, v[1] * s) for k, v in pts.items() if k != "box"}
+        x0, y0, x1, y1 = pts["box"]
+        POINTS[name]["middle"] = ((x0 + x1) / 2 * s, (y0 + y1) / 2 * s)
     d.add("gun_pump", f'<g id="gun_pump" transform="scale({s})">{guns.shotgun_pump(d, s)}</g>')
     d.add("knife", f'<g id="knife" transform="scale({s})">{guns.knife(d, s)}</g>')
 
@@ -112,19 +113,43 @@ READY = ((13, -30), 14.0)
 
 def hold(rig, p, kind, at, angle, pump=0.0, free_far=False):
     """Puts the gun of that kind at a torso-space grip position and angle, hands on it."""
-    p.parts["gun"] = f"gun_{kind}"
     p.offsets["gun"] = at
     p.angles["gun"] = angle
+    grip(rig, p, kind, pump, free_far)
+
+
+def hold_aimed(rig, p, kind, shift=(0.0, 0.0), turn=0.0):
+    """Holds the gun where the kind's first Shoot frame holds it, moved by shift (frame px)
+    and turned about the grip by turn degrees. A set names one muzzle for all its poses, so
+    a pose he may fire from keeps the gun there whatever his body does."""
+    rig.settle(p)
+    p.world["gun"] = Affine.translate(*shift) @ AIMED[kind] @ Affine.rotate(turn)
+    grip(rig, p, kind, 0.0, False)
+
+
+def grip(rig, p, kind, pump, free_far):
+    """Draws the placed gun and brings the near hand to its grip, the far hand to its fore-end."""
+    p.parts["gun"] = f"gun_{kind}"
     if kind == "Shotgun":
         p.parts["pump"] = "gun_pump"
         p.offsets["pump"] = (pump * GUN_SCALE, 0)
     world = rig.solve(p)
-    grip = world["gun"].apply(*POINTS[kind]["grip"])
-    reach(rig, p, "upper_n", "fore_n", grip, bend=1.0)
+    reach(rig, p, "upper_n", "fore_n", world["gun"].apply(*POINTS[kind]["grip"]), bend=1.0)
     if not free_far:
         fx, fy = POINTS[kind]["fore"]
-        fore = world["gun"].apply(fx + pump * GUN_SCALE, fy)
-        reach(rig, p, "upper_f", "fore_f", fore, bend=1.0)
+        reach(rig, p, "upper_f", "fore_f", world["gun"].apply(fx + pump * GUN_SCALE, fy), bend=1.0)
+        p.z["hand_f"] = 17
+
+
+def far_hand_to(rig, p, where, spot):
+    """Sends the free far hand to a spot on the gun (its drawing's units) or on the torso."""
+    world = rig.solve(p)
+    if where == "gun":
+        target = world["gun"].apply(spot[0] * GUN_SCALE, spot[1] * GUN_SCALE)
+    else:
+        target = world["torso"].apply(*spot)
+    reach(rig, p, "upper_f", "fore_f", target, bend=1.0)
+    if where == "gun":
         p.z["hand_f"] = 17
 
 
@@ -132,7 +157,13 @@ def muzzle(world, kind):
     return world["gun"].apply(*POINTS[kind]["muzzle"])
 
 
+# The gun's frame-space map in each kind's first Shoot frame, filled by build().
+AIMED = {}
+
+
 # ---- animations -------------------------------------------------------------------------------
+# The generic poses carry the rifle low at READY; the melee set and the title scene use them.
+# Each gun kind has its own set of poses holding that gun as its Shoot frames do.
 
 def idle(rig, i):
     p = hu.breathe(BUILD, i, 4)
@@ -149,17 +180,92 @@ def walk(rig, i):
     return p
 
 
+HEAD_ON_GUN = {"Pistol": 3.0, "Rifle": 3.0, "Shotgun": 3.0, "Heavy": 0.0}  # cheek down to the sights
+
+
+def aim_idle(rig, kind, i):
+    """Breathing behind the sights: the chest rises under a gun that barely moves."""
+    p = hu.breathe(BUILD, i, 4)
+    p.angles["head"] += HEAD_ON_GUN[kind]
+    hold_aimed(rig, p, kind, shift=(0, 0.7 * math.sin(2 * math.pi * i / 4 - 0.5)))
+    return p
+
+
+def aim_walk(rig, kind, i):
+    """Walking with the gun up: the legs stride, the gun only bobs with the steps."""
+    p = hu.walk(BUILD, i, 8, lean=2.0)
+    p.angles["head"] += HEAD_ON_GUN[kind]
+    sway = math.sin(4 * math.pi * i / 8)
+    hold_aimed(rig, p, kind, shift=(0.3 * sway, -0.9 * sway), turn=-0.6 * sway)
+    return p
+
+
+def stance(kind):
+    """Feet apart to take the kick; the heavy gun sits lower on bent knees."""
+    heavy = kind == "Heavy"
+    return hu.stand(BUILD, spread=10 if heavy else 8, crouch=4 if heavy else 2)
+
+
 def shoot(rig, kind, i):
     back, climb, lean = KICK[kind]
     k = (0.0, 1.0, 0.4)[i]
-    p = hu.stand(BUILD, spread=8 if kind != "Heavy" else 10, crouch=4 if kind == "Heavy" else 2)
+    p = stance(kind)
     p.angles["pelvis"] = lean * k + (-3 if kind == "Heavy" else 0)
-    p.angles["head"] = -p.angles["pelvis"] * 0.5 + (3 if kind != "Heavy" else 0)
+    p.angles["head"] = -p.angles["pelvis"] * 0.5 + HEAD_ON_GUN[kind]
     hu.flat_feet(p, p.angles["pelvis"])
     (x, y), a = AIM[kind]
     jitter = (0, -1.2, 0.6)[i] if kind == "Heavy" else 0
     pump = -8 if (kind == "Shotgun" and i == 2) else 0
     hold(rig, p, kind, (x - back * k, y + jitter), a + climb * k, pump=pump)
+    return p
+
+
+# Per kind, two looping frames: (grip in torso space, gun angle, pump travel, far hand), the
+# far hand on the gun's fore-end (None) or sent to a spot on the gun or the torso.
+RELOAD = {
+    "Pistol": [((31, -37), -30.0, 0, ("torso", (9, -12))), ((31, -38), -26.0, 0, ("gun", (-0.5, 8)))],
+    "Rifle": [((16, -31), -20.0, 0, ("torso", (10, -16))), ((16, -32), -17.0, 0, ("gun", (12, 13)))],
+    "Shotgun": [((13, -36), -7.0, -8, None), ((14, -36), -4.0, 0, None)],
+    "Heavy": [((7, -22), 7.0, 0, ("gun", (12, 7))), ((7, -23), 5.0, 0, ("gun", (15, -21)))],
+}
+
+
+def reload(rig, kind, i):
+    """Rifle and pistol take a fresh magazine from the vest, the heavy gun a new belt; the
+    shotgun racks its pump, which is also its pause after every shot."""
+    at, angle, pump, hand = RELOAD[kind][i]
+    p = hu.breathe(BUILD, i * 2, 4)
+    p.angles["head"] = 10 + 2 * i
+    hold(rig, p, kind, at, angle, pump=pump, free_far=hand is not None)
+    if hand:
+        far_hand_to(rig, p, *hand)
+    return p
+
+
+# Arm angles (near upper, near fore, far upper, far fore) of the empty-handed swap frames:
+# the near hand slings the last gun on the back, then reaches to the hip for the next one.
+STOW = [(48, 62, -8, -34), (6, -32, -22, -48)]
+
+
+def stow(rig, i):
+    """Empty hands putting the last gun away, whichever it was: the swap's first half."""
+    p = hu.breathe(BUILD, i, 4)
+    p.angles["head"] = (6, 14)[i]
+    for bone, angle in zip(("upper_n", "fore_n", "upper_f", "fore_f"), STOW[i]):
+        p.angles[bone] = angle
+    return p
+
+
+def draw(rig, kind, i):
+    """The new gun comes up from the hip to the aim: the swap's second half."""
+    (x, y), a = AIM[kind]
+    at, angle, free = (((x - 4, y + 12), 50.0, True), ((x - 1, y + 3), 14.0, False))[i]
+    p = hu.breathe(BUILD, 2 + i, 4)
+    p.angles["head"] = (10, 5)[i]
+    hold(rig, p, kind, at, angle, free_far=free)
+    if free:
+        p.angles["upper_f"] = 12
+        p.angles["fore_f"] = -38
     return p
 
 
@@ -189,30 +295,36 @@ def melee(rig, i):
     return p
 
 
-def hurt(rig, i):
+def hurt(rig, i, kind="Rifle", carry=READY):
     p = hu.flinch(BUILD, i)
     p.parts["head"] = "soldier_head_hurt"
-    (x, y), a = READY
-    hold(rig, p, "Rifle", (x - 2, y - 3), a - (28, 12)[i])
+    (x, y), a = carry
+    hold(rig, p, kind, (x - 2, y - 3), a - (28, 12)[i])
     return p
 
 
-# Where the rifle flies when the hands let go: (x, y, turn) in frame space, None = still held.
-DROP = [None, (30, -128, -70), (44, -64, 25), (-6, -9, 4), (-6, -11, 4), (-6, -9, 4)]
+# Where the middle of the gun flies when the hands let go: (x, y, turn) in frame space. Once he
+# lies down the gun is under him, so the lying frames suit every set.
+DROP = [(32, -134, -70), (52, -60, 25)]
+FALLING = 1 + len(DROP)  # frames with the gun in them, held and then flying; lying down after
 
 
-def dead(rig, i):
+def dead(rig, i, kind="Rifle", carry=READY):
     p = hu.fall(BUILD, i)
-    p.parts["head"] = "soldier_head_dead" if i >= 3 else "soldier_head_hurt"
+    p.parts["head"] = "soldier_head_dead" if i >= FALLING else "soldier_head_hurt"
     flail = hu.FALL[i][3]
-    p.parts["gun"] = "gun_Rifle"
-    if DROP[i] is None:
-        (x, y), a = READY
-        hold(rig, p, "Rifle", (x, y - 6), a - 35)
+    p.parts["gun"] = f"gun_{kind}"
+    if i == 0:
+        (x, y), a = carry
+        hold(rig, p, kind, (x, y - 6), a - 35)
         return p
-    gx, gy, ga = DROP[i]
-    p.world["gun"] = Affine.translate(gx, gy) @ Affine.rotate(ga)
-    p.z["gun"] = 0 if i >= 3 else 22
+    if i < FALLING:
+        gx, gy, ga = DROP[i - 1]
+        mx, my = POINTS[kind]["middle"]
+        p.world["gun"] = Affine.translate(gx, gy) @ Affine.rotate(ga) @ Affine.translate(-mx, -my)
+        p.z["gun"] = 22
+    else:
+        p.hidden.add("gun")
     for side, spread in (("n", 1.0), ("f", 0.85)):
         p.angles[f"upper_{side}"] = (-130 * flail - 12 * (1 - flail)) * spread
         p.angles[f"fore_{side}"] = -30 * flail - 25 * (1 - flail)
@@ -233,21 +345,58 @@ def swap(rig, i):
     return p
 
 
-ANIMS = [("Idle", 4, idle), ("Walk", 8, walk)]
-ANIMS += [(f"Shoot_{k}", 3, (lambda kind: lambda rig, i: shoot(rig, kind, i))(k)) for k in GUNS]
-ANIMS += [("Melee", 6, melee), ("Hurt", 2, hurt), ("Dead", 6, dead), ("Swap", 4, swap)]
+class Anim:
+    """An animation on the sheet: frames NAME_0.. in cells of one size; kind is the gun every
+    frame holds, and an aimed animation keeps that gun's muzzle on the set's point."""
+
+    def __init__(self, name, count, make, cell, kind=None, aimed=False):
+        self.name, self.count, self.make, self.cell, self.kind, self.aimed = name, count, make, cell, kind, aimed
+
+
+# Cells as (room behind the pivot, room in front of it, height) in px, as tight as the poses
+# allow, as the sheet is one texture on a phone. Room behind over the width stays a whole
+# hundredth, the precision of a pivot in the frame list.
+STAND = (48, 102, 168)
+RECOIL = (66, 99, 178)   # thrown back by a hit, or swinging the knife
+FALL = (99, 121, 200)
+
+ANIMS = [Anim("Idle", 4, idle, STAND), Anim("Walk", 8, walk, STAND), Anim("Melee", 6, melee, RECOIL),
+         Anim("Hurt", 2, hurt, RECOIL), Anim("Swap", 4, swap, STAND), Anim("Dead", 6, dead, FALL),
+         Anim("Stow", 2, stow, STAND)]
+PER_KIND = {"Idle": (4, aim_idle, STAND, True), "Walk": (8, aim_walk, STAND, True), "Shoot": (3, shoot, STAND, False),
+            "Reload": (2, reload, STAND, False), "Draw": (2, draw, STAND, False),
+            "Hurt": (2, lambda rig, k, i: hurt(rig, i, k, AIM[k]), RECOIL, False),
+            "Dead": (FALLING, lambda rig, k, i: dead(rig, i, k, AIM[k]), FALL, False)}
+
+
+def per_kind(name, kind):
+    count, make, cell, aimed = PER_KIND[name]
+    return Anim(f"{name}_{kind}", count, lambda rig, i: make(rig, kind, i), cell, kind, aimed)
+
+
+# In an order that fills the sheet's rows: walk, shoot and reload of a gun make one.
+ANIMS += [per_kind(name, kind) for names in (("Walk", "Shoot", "Reload"), ("Idle", "Draw"), ("Hurt",), ("Dead",))
+          for kind in GUNS for name in names]
+
+MUZZLE_SLACK = 2.5  # px an aimed pose may move the muzzle off the set's point
 
 
 def build(sheet):
     register_parts(sheet)
     rig = hu.skeleton("soldier", BUILD)
-    for name, count, make in ANIMS:
+    for kind in GUNS:
+        AIMED[kind] = rig.settle(shoot(rig, kind, 0))["gun"]
+        mx, my = AIMED[kind].apply(*POINTS[kind]["muzzle"])
+        sheet.points[f"Muzzle_{kind}"] = (mx / 100.0, -my / 100.0)
+    for anim in ANIMS:
+        back, front, height = anim.cell
+        pivot = back / (back + front)
+        assert round(pivot, 2) == pivot, f"{anim.name}: the pivot {pivot} needs more than two places"
         frames = []
-        for i in range(count):
-            svg, world = frame_svg(rig, make(rig, i), CELL_H, CELL_W / 2)
-            frames.append((f"{name}_{i}", svg))
-            if name.startswith("Shoot_") and i == 0:
-                kind = name[len("Shoot_"):]
-                mx, my = muzzle(world, kind)
-                sheet.points[f"Muzzle_{kind}"] = (mx / 100.0, -my / 100.0)
-        sheet.add_run(frames, CELL_W, CELL_H)
+        for i in range(anim.count):
+            svg, world = frame_svg(rig, anim.make(rig, i), height, back)
+            if anim.aimed:
+                drift = math.dist(muzzle(world, anim.kind), AIMED[anim.kind].apply(*POINTS[anim.kind]["muzzle"]))
+                assert drift <= MUZZLE_SLACK, f"{anim.name}_{i}: the muzzle is {drift:.1f} px off the set's point"
+            frames.append((f"{anim.name}_{i}", svg))
+        sheet.add_run(frames, back + front, height, pivot=(pivot, 0.0))

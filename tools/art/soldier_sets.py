@@ -1,9 +1,10 @@
 """The soldier's animation sets (content/resources/Animations/Soldier*.anim.json), made from
 the Soldier sheet so their frames and anchor points follow the rig.
 
-Each gun kind has a set whose action clip is that kind's Shoot_ animation and whose
-"Muzzle" point is the sheet's Muzzle_ point of that kind; the melee set strikes with the
-knife and names no muzzle. SoldierIdle is the still-standing loop the title scene shows.
+Each gun kind has a set whose poses hold that kind's gun (Idle_Pistol, Shoot_Pistol, ...)
+and whose "Muzzle" point is the sheet's Muzzle_ point of that kind; the melee set strikes
+with the knife, carries the rifle in its other poses and names no muzzle. SoldierIdle is
+the still-standing loop the title scene shows.
 """
 import json
 
@@ -19,7 +20,7 @@ MELEE_RATE = 20
 
 
 def frames(anim, first=0, count=None):
-    total = next(n for name, n, _ in soldier.ANIMS if name == anim)
+    total = next(a.count for a in soldier.ANIMS if a.name == anim)
     last = total if count is None else first + count
     return [f"Sprites/Soldier/{anim}_{i}" for i in range(first, last)]
 
@@ -32,11 +33,27 @@ def trigger(origin, target, parameter, mode="if"):
     return {"from": origin, "to": target, "conditions": [{"parameter": parameter, "mode": mode}]}
 
 
-def action_set(action, action_trigger, action_clip, points):
-    """A set of the soldier holding one weapon: action is its Shoot or Melee state."""
-    clips = [clip("Idle", 6, True, frames("Idle")), clip("Walk", 14, True, frames("Walk")), action_clip,
-             clip("Reload", 8, True, frames("Swap", 1, 2)), clip("Hurt", 10, False, frames("Hurt")),
-             clip("Swap", 12, False, frames("Swap")), clip("Dead", 10, False, frames("Dead"))]
+def gun_looks(kind):
+    """The frames of a set that holds a gun of that kind in every pose. The swap's first
+    half puts the last gun away with empty hands, as it may have been any gun; once he lies
+    dead the gun is under him."""
+    looks = {state: frames(f"{state}_{kind}") for state in ("Idle", "Walk", "Reload", "Hurt")}
+    looks["Swap"] = frames("Stow") + frames(f"Draw_{kind}")
+    looks["Dead"] = frames(f"Dead_{kind}") + frames("Dead", soldier.FALLING)
+    return looks
+
+
+# The melee set's frames: the knife is out only to strike, the rifle is carried low.
+MELEE_LOOKS = {"Idle": frames("Idle"), "Walk": frames("Walk"), "Reload": frames("Swap", 1, 2), "Hurt": frames("Hurt"),
+               "Dead": frames("Dead"), "Swap": frames("Swap")}
+
+
+def action_set(action, action_trigger, action_clip, looks, points):
+    """A set of the soldier holding one weapon: action is its Shoot or Melee state, looks
+    names the frames of every other state."""
+    clips = [clip("Idle", 6, True, looks["Idle"]), clip("Walk", 14, True, looks["Walk"]), action_clip,
+             clip("Reload", 8, True, looks["Reload"]), clip("Hurt", 10, False, looks["Hurt"]),
+             clip("Swap", 12, False, looks["Swap"]), clip("Dead", 10, False, looks["Dead"])]
     # The triggers that cut into any state but Dead, in the order they are tried.
     interrupts = [("Dead", "dead"), ("Hurt", "hurt"), ("Swap", "swap-gun"), (action, action_trigger),
                   ("Reload", "reload")]
@@ -85,7 +102,9 @@ def anim_sets(sheet):
     sets = {}
     for kind in soldier.GUNS:
         shoot = clip("Shoot", SHOT_RATES[kind], False, frames(f"Shoot_{kind}"))
-        sets[f"Soldier{kind}"] = action_set("Shoot", "shoot", shoot, {"Muzzle": sheet.points[f"Muzzle_{kind}"]})
-    sets["SoldierMelee"] = action_set("Melee", "melee-attack", clip("Melee", MELEE_RATE, False, frames("Melee")), {})
+        sets[f"Soldier{kind}"] = action_set("Shoot", "shoot", shoot, gun_looks(kind),
+                                            {"Muzzle": sheet.points[f"Muzzle_{kind}"]})
+    sets["SoldierMelee"] = action_set("Melee", "melee-attack", clip("Melee", MELEE_RATE, False, frames("Melee")),
+                                      MELEE_LOOKS, {})
     sets["SoldierIdle"] = {"clips": [clip("Idle", 6, True, frames("Idle"))], "states": [{"name": "Idle", "clip": "Idle"}]}
     return {name: text(anim_set) for name, anim_set in sets.items()}
