@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "platform/object/ref.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_element.h"
 
 namespace engine {
-
-class Image;
 
 class Slider final : public UiElement {
  public:
