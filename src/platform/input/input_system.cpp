@@ -20,6 +20,13 @@ void InputSystem::Latch::Advance() {
   releasedSince = false;
 }
 
+void InputSystem::Latch::Settle() {
+  down = down || pressedSince;
+  up = up || releasedSince;
+  pressedSince = false;
+  releasedSince = false;
+}
+
 InputSystem::InputSystem() {
   for (const char* axis : {"Horizontal", "Vertical"}) AddAxis(axis);
   for (const char* button : {"Shoot", "Melee"}) AddButton(button);
@@ -109,6 +116,10 @@ void InputSystem::BeginFrame() {
                                             : Touch::Phase::Stationary;
     touches_.push_back({id, pointer.position, phase});
   }
+}
+
+void InputSystem::SettleVirtualButtons() {
+  for (auto& [name, button] : buttons_) button.virtualLatch.Settle();
 }
 
 float InputSystem::KeyAxis(std::string_view name) const {

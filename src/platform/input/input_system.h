@@ -47,6 +47,10 @@ class InputSystem final : public EngineService {
   void ReleaseAll();
 
   void BeginFrame() override;
+  /// Takes virtual button changes made since BeginFrame into this frame: the on-screen
+  /// controls are routed after the input is latched, and a press read a frame late would
+  /// make every touch button lag behind its key.
+  void SettleVirtualButtons();
 
   // Reading, during the frame.
   /// The on-screen control and the device together, clamped to [-1, 1].
@@ -76,6 +80,8 @@ class InputSystem final : public EngineService {
     bool up = false;    // released this frame
     void Set(bool value);
     void Advance();
+    /// Adds what changed since Advance to this frame's down and up.
+    void Settle();
   };
   struct Axis {
     float virtualValue = 0.0f;

@@ -1,8 +1,8 @@
 #pragma once
 // OnScreenButton: holds the InputSystem's virtual button buttonName ("Shoot", "Melee")
 // down while a pointer presses it, until that pointer lifts or the control is switched
-// off. Being set between the input sampling and the frame's hooks, the button reads as
-// held in the frame the press began and as pressed (GetButtonDown) in the frame after.
+// off. The UI settles it between the input sampling and the frame's hooks, so the button
+// reads as held and pressed (GetButtonDown) in the frame the touch began, as a key does.
 #include <string>
 
 #include "platform/ui/ui_element.h"

@@ -49,7 +49,10 @@ void UiService::BeginFrame() {
   // Nothing pressed and nothing held: no control can hear anything this frame.
   if (!pointers && !keys) return;
   Relayout();
-  if (pointers) router_.Route(*input, layout_);
+  if (pointers) {
+    router_.Route(*input, layout_);
+    input->SettleVirtualButtons();
+  }
   if (keys) PressShortcuts(*input);
 }
 

@@ -22,12 +22,23 @@ TEST(OnScreenButtonTest, TwoTouchesHoldTheStickAndAButtonAtOnce) {
   scene.Step();
   EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), 0.5f);
   EXPECT_TRUE(input.GetButton("Shoot"));
+  EXPECT_TRUE(input.GetButtonDown("Shoot")) << "pressed in the frame the touch began";
   scene.Step();
-  EXPECT_TRUE(input.GetButtonDown("Shoot"));
+  EXPECT_TRUE(input.GetButton("Shoot"));
+  EXPECT_FALSE(input.GetButtonDown("Shoot")) << "one press, one frame";
 
   input.PointerUp({1100, 560}, 2);  // the button lifts; the stick is still held
   input.PointerMove({200, 420}, 1);
   scene.Step();
+  EXPECT_FALSE(input.GetButton("Shoot"));
+  EXPECT_TRUE(input.GetButtonUp("Shoot"));
+  scene.Step();
+  EXPECT_FALSE(input.GetButtonUp("Shoot"));
+
+  input.PointerDown({1100, 560}, 2);  // a tap within one frame still presses once
+  input.PointerUp({1100, 560}, 2);
+  scene.Step();
+  EXPECT_TRUE(input.GetButtonDown("Shoot"));
   EXPECT_FALSE(input.GetButton("Shoot"));
   EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), 0.0f);
   EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), 1.0f);
