@@ -17,15 +17,6 @@ class Character : public engine::Behaviour, public IListener, public ICanTakeDam
   virtual void Dead() {}
   virtual void GetFrezze() {}
   virtual void GetPosion() {}
-
-  void IPlay() override {}
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
-  void IGameOver() override {}
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 };
 
 }  // namespace evacgame

@@ -1,6 +1,7 @@
 #pragma once
 // IListener: the level's game events. The hub raises the first five; the last three are
-// part of the contract for listeners but nothing raises them.
+// part of the contract for listeners but nothing raises them. Each does nothing unless a
+// listener overrides it, so a listener names only the events it cares about.
 
 namespace evacgame {
 
@@ -8,14 +9,14 @@ class IListener {
  public:
   virtual ~IListener() = default;
 
-  virtual void IPlay() = 0;
-  virtual void ISuccess() = 0;
-  virtual void IPause() = 0;
-  virtual void IUnPause() = 0;
-  virtual void IGameOver() = 0;
-  virtual void IOnRespawn() = 0;
-  virtual void IOnStopMovingOn() = 0;
-  virtual void IOnStopMovingOff() = 0;
+  virtual void IPlay() {}
+  virtual void ISuccess() {}
+  virtual void IPause() {}
+  virtual void IUnPause() {}
+  virtual void IGameOver() {}
+  virtual void IOnRespawn() {}
+  virtual void IOnStopMovingOn() {}
+  virtual void IOnStopMovingOff() {}
 };
 
 }  // namespace evacgame

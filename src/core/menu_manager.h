@@ -75,14 +75,8 @@ class MenuManager : public engine::Behaviour, public IListener {
   void OnDisable() override;
   void Fields(engine::FieldVisitor& visitor) override;
 
-  void IPlay() override {}
   void ISuccess() override;
-  void IPause() override {}
-  void IUnPause() override {}
   void IGameOver() override;
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
 
  private:
   engine::Routine Opening();

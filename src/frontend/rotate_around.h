@@ -18,12 +18,6 @@ class RotateAround : public engine::Behaviour, public IListener {
   void Update() override;
   void Fields(engine::FieldVisitor& v) override;
 
-  void IPlay() override {}
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
-  void IGameOver() override {}
-  void IOnRespawn() override {}
   void IOnStopMovingOn() override;
   void IOnStopMovingOff() override;
 

@@ -92,15 +92,6 @@ class ArrowProjectile : public Projectile, public IListener, public ICanTakeDama
 
   int Damage() const { return damage_; }
 
-  void IPlay() override {}
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
-  void IGameOver() override {}
-  void IOnRespawn() override {}
-  void IOnStopMovingOn() override {}
-  void IOnStopMovingOff() override {}
-
   void Fields(engine::FieldVisitor& visitor) override;
 
  private:

@@ -46,12 +46,6 @@ class SimpleProjectile : public Projectile, public ICanTakeDamage, public IListe
   /// Shows the pooled effect and the explosion where it is, then puts it away.
   void DestroyProjectile();
 
-  void IPlay() override {}
-  void ISuccess() override {}
-  void IPause() override {}
-  void IUnPause() override {}
-  void IGameOver() override {}
-  void IOnRespawn() override {}
   /// Freezes it in the air (no movement, no ageing) until IOnStopMovingOff.
   void IOnStopMovingOn() override { isStop = true; }
   void IOnStopMovingOff() override { isStop = false; }
