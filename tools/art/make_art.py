@@ -25,19 +25,7 @@ from sheet import Sheet  # noqa: E402
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
-def build_guns():
-    sheet = Sheet("Guns", max_width=1024)
-    guns.icon_sheet(sheet)
-    return sheet
-
-
-def build_soldier():
-    sheet = Sheet("Soldier")
-    soldier.build(sheet)
-    return sheet
-
-
-def simple(name, fill, max_width=2048):
+def builder(name, fill, max_width=2048):
     def build():
         sheet = Sheet(name, max_width)
         fill(sheet)
@@ -45,24 +33,16 @@ def simple(name, fill, max_width=2048):
     return build
 
 
-def enemy_builder(kind):
-    def build():
-        sheet = Sheet(kind.name)
-        enemies.build(sheet, kind)
-        return sheet
-    return build
-
-
 BUILDERS = {
-    "Soldier": build_soldier,
-    **{kind.name: enemy_builder(kind) for kind in enemies.KINDS},
-    "Guns": build_guns,
-    "Barrels": simple("Barrels", props.barrels),
-    "Pickups": simple("Pickups", props.pickups, 512),
-    "Helicopter": simple("Helicopter", props.helicopter, 1424),
-    "Effects": simple("Effects", effects.effects, 1040),
-    "UI": simple("UI", ui.ui, 1024),
-    "Backgrounds": simple("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),
+    "Soldier": builder("Soldier", soldier.build),
+    **{kind.name: builder(kind.name, lambda sheet, kind=kind: enemies.build(sheet, kind)) for kind in enemies.KINDS},
+    "Guns": builder("Guns", guns.icon_sheet, 1024),
+    "Barrels": builder("Barrels", props.barrels),
+    "Pickups": builder("Pickups", props.pickups, 512),
+    "Helicopter": builder("Helicopter", props.helicopter, 1424),
+    "Effects": builder("Effects", effects.effects, 1040),
+    "UI": builder("UI", ui.ui, 1024),
+    "Backgrounds": builder("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),
 }
 
 
