@@ -11,6 +11,7 @@
 #include "core/menu_session.h"
 #include "frontend/sound_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/content/content.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"

@@ -1,16 +1,13 @@
 #pragma once
 // A game session over the menu test content (tests/data/menus) on a memory store, with the
-// menu components registered and the sound recorded. The content's level scene holds the
-// hub, a sound manager with every menu clip, a level and a small menu template whose
-// objects are named after the fields they fill.
+// sound recorded. The content's level scene holds the hub, a sound manager with every menu
+// clip, a level and a small menu template whose objects are named after the fields they fill.
 #include <cstddef>
 #include <string>
 
 #include "core/content_session.h"
 #include "core/game_manager.h"
-#include "core/menu_components.h"
 #include "core/menu_links.h"
-#include "platform/content/content.h"
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
 #include "progress/global_value.h"
@@ -24,7 +21,6 @@ class MenuSession : public ContentSession {
     GlobalValue::isSound = true;
     GlobalValue::isMusic = true;
     MenuLinks::Current() = MenuLinks{};
-    RegisterMenuComponents(session->content().registry());
   }
   ~MenuSession() {
     MenuLinks::Current() = MenuLinks{};
