@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,7 +55,7 @@ class MenuManagerTest : public Tarn::testing::SdkTest {
     game.Run(1.1f);
     menu->BeginGame();
   }
-  long Adverts() { return std::count(Fake().calls.begin(), Fake().calls.end(), "ShowInters"); }
+  long Adverts() { return Fake().Count("ShowInters"); }
   engine::AudioSource* Source(size_t index) const {
     return game.Find("SoundManager")->GetComponents<engine::AudioSource>().at(index);
   }
