@@ -12,8 +12,6 @@
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
-#include "platform/ui/overlay.h"
-#include "platform/ui/ui_service.h"
 #include "progress/global_value.h"
 
 namespace evacgame {
@@ -21,7 +19,6 @@ namespace evacgame {
 namespace {
 engine::Ref<GameMode> instance;
 
-constexpr float kSmoothing = 0.1f;
 constexpr int kUnlockLevelPass = 999;
 constexpr int kUnlockAllLevelPass = 999999;
 constexpr int kCheatCoins = 999999;
@@ -46,7 +43,7 @@ void GameMode::Start() {
 }
 
 void GameMode::Update() {
-  deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * kSmoothing;
+  deltaTime = FPSDisplay::Smoothed(deltaTime);
   DeveloperShortcuts();
 }
 
@@ -73,17 +70,9 @@ void GameMode::ResetDATA() {
   engine::SceneManager::LoadScene(0);
 }
 
-void GameMode::LateUpdate() {
-  engine::UiService* ui = engine::UiService::Find();
-  if (!showInfor || !ui) return;
-  for (const engine::DrawText& label : OverlayLabels(ui->screenWidth(), ui->screenHeight())) {
-    engine::Overlay::Label(label.box, label.text, label.size, label.color, label.align);
-  }
-}
-
 // The same two labels as the frame-rate display draws.
-std::vector<engine::DrawText> GameMode::OverlayLabels(int screenWidth, int screenHeight) const {
-  return FPSDisplay::OverlayLabels(deltaTime, screenWidth, screenHeight);
+void GameMode::LateUpdate() {
+  if (showInfor) FPSDisplay::DrawOverlay(deltaTime);
 }
 
 void GameMode::Fields(engine::FieldVisitor& v) {

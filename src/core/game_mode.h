@@ -3,11 +3,8 @@
 // and survives every scene change; it sets the frame rate, carries the prices of grenades
 // and rockets and the design resolution, and draws the frame-time overlay. Other parts
 // test whether it exists: a scene without it was opened directly, not from the logo scene.
-#include <vector>
-
 #include "platform/math/vec2.h"
 #include "platform/object/behaviour.h"
-#include "platform/render/draw_list.h"
 
 namespace evacgame {
 
@@ -35,9 +32,6 @@ class GameMode : public engine::Behaviour {
 
  private:
   void DeveloperShortcuts();
-  /// The overlay's two labels for a screen of that size: the smoothed frame time and rate,
-  /// and the screen resolution.
-  std::vector<engine::DrawText> OverlayLabels(int screenWidth, int screenHeight) const;
 
   float deltaTime = 0.0f;  ///< smoothed frame time in seconds, ignoring the time scale
 };

@@ -1,7 +1,7 @@
 #pragma once
 // HubLinks: what the hub asks of the gun manager, which lives in the weapons subsystem.
-// Until the gun manager is part of the build the link does nothing, as a game without
-// carried guns would; tests replace it to watch the call.
+// The gun manager puts its own call here while it lives; without one the link does
+// nothing, as a game without carried guns would. Tests replace it to watch the call.
 #include <functional>
 
 namespace evacgame {

@@ -50,13 +50,21 @@ void FPSDisplay::Start() {
   engine::Time::SetTargetFrameRate(setFPS);
 }
 
-void FPSDisplay::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * kSmoothing; }
+void FPSDisplay::Update() { deltaTime = Smoothed(deltaTime); }
 
 void FPSDisplay::LateUpdate() {
+  if (showInfor) DrawOverlay(deltaTime);
+}
+
+float FPSDisplay::Smoothed(float smoothedSeconds) {
+  return smoothedSeconds + (engine::Time::unscaledDeltaTime() - smoothedSeconds) * kSmoothing;
+}
+
+void FPSDisplay::DrawOverlay(float smoothedSeconds) {
   engine::UiService* ui = engine::UiService::Find();
-  if (!showInfor || !ui) return;
-  for (const engine::DrawText& label : OverlayLabels(deltaTime, ui->screenWidth(), ui->screenHeight())) {
-    engine::Overlay::Label(label.box, label.text, label.size, label.color, label.align);
+  if (!ui) return;
+  for (engine::DrawText& label : OverlayLabels(smoothedSeconds, ui->screenWidth(), ui->screenHeight())) {
+    engine::Overlay::Label(label.box, std::move(label.text), label.size, label.color, label.align);
   }
 }
 

@@ -31,6 +31,10 @@ class FPSDisplay : public engine::Behaviour {
   /// The overlay's labels for a smoothed frame time (seconds) on a screen of that size: the
   /// frame time and rate at the top left, the screen size 250 pixels to the right.
   static std::vector<engine::DrawText> OverlayLabels(float smoothedSeconds, int screenWidth, int screenHeight);
+  /// The smoothed frame time moved a tenth of the way to this frame's unscaled one.
+  static float Smoothed(float smoothedSeconds);
+  /// Asks for the overlay's labels on the current screen; nothing without a UI.
+  static void DrawOverlay(float smoothedSeconds);
 
   void Start() override;
   void Update() override;

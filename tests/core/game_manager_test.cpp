@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,7 @@ class GameManagerTest : public Tarn::testing::SdkTest {
   void TearDown() override { HubLinks::Current() = HubLinks{}; }
 
   // Interstitials the host was asked to show (the facade does not pass the placement on).
-  long Adverts() { return std::count(Fake().calls.begin(), Fake().calls.end(), "ShowInters"); }
+  long Adverts() { return Fake().Count("ShowInters"); }
 
   // Events heard since the last call.
   Events Heard() {

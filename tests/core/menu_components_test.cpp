@@ -11,6 +11,7 @@
 #include "core/menu_session.h"
 #include "core/tutorial.h"
 #include "core/ui_ui.h"
+#include "platform/content/content.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
@@ -127,7 +128,6 @@ TEST_F(MenuComponentsTest, TheBlackScreenEasesInAndOutAndLandsOnItsTarget) {
 TEST(LevelMenusContentTest, EveryPanelIsSetAndEveryButtonReachesAnOperation) {
   engine::LogCapture log;
   evacapp::GameSession session({}, {std::make_unique<engine::MemoryPrefsBackend>(), nullptr, {}});
-  RegisterMenuComponents(session.content().registry());
   std::string error;
   ASSERT_TRUE(session.Start("Playing", error)) << error;
   for (const engine::LogLine& line : log.Lines()) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "core/menu_session.h"
 #include "frontend/sound_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/content/content.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
@@ -55,7 +55,7 @@ class MenuManagerTest : public Tarn::testing::SdkTest {
     game.Run(1.1f);
     menu->BeginGame();
   }
-  long Adverts() { return std::count(Fake().calls.begin(), Fake().calls.end(), "ShowInters"); }
+  long Adverts() { return Fake().Count("ShowInters"); }
   engine::AudioSource* Source(size_t index) const {
     return game.Find("SoundManager")->GetComponents<engine::AudioSource>().at(index);
   }

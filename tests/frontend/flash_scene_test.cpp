@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -60,7 +59,7 @@ class FlashSceneTest : public Tarn::testing::SdkTest {
   }
   float Notice() { return Find("Notice")->GetComponent<engine::CanvasGroup>()->alpha; }
   bool PanelShown() { return Find("Loading")->activeSelf(); }
-  long Logins() { return std::count(Fake().calls.begin(), Fake().calls.end(), "Login"); }
+  long Logins() { return Fake().Count("Login"); }
   bool LoadAsked() { return session.engine().scenes().hasPending(); }
 
   engine::LogCapture log;

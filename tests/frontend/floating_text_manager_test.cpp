@@ -12,7 +12,6 @@
 #include "frontend/floating_text.h"
 #include "frontend/floating_text_links.h"
 #include "frontend/floating_text_rise.h"
-#include "frontend/text_components.h"
 #include "platform/content/content.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
@@ -32,7 +31,6 @@ namespace {
 class FloatingTextManagerTest : public ::testing::Test {
  public:
   void SetUp() override {
-    RegisterFloatingTextComponents(session.content().registry());
     session.SetScreenSize(1280, 720);
     engine::GameObject* eye = engine::GameObject::Create("Main Camera");
     eye->SetTag("MainCamera");

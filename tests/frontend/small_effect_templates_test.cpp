@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/session/game_session.h"
-#include "frontend/small_components.h"
 #include "frontend/sound_manager.h"
 #include "platform/audio/audio_service.h"
 #include "platform/audio/recording_audio_backend.h"
@@ -31,7 +30,6 @@ class SmallEffectTemplatesTest : public ::testing::Test {
         evacapp::SessionSettings{},
         evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(backend), {}});
     session->engine().GetService<engine::AudioService>()->SetObserver(audio);
-    RegisterSmallComponents(session->content().registry());
     GameObject::Create("SoundManager")->AddComponent<SoundManager>();
   }
 

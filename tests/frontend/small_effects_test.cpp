@@ -14,7 +14,6 @@
 #include "frontend/auto_destroy.h"
 #include "frontend/auto_disable_particle_system_helper.h"
 #include "frontend/shell_particle_sound.h"
-#include "frontend/small_components.h"
 #include "frontend/sound_manager.h"
 #include "platform/anim/animation_set.h"
 #include "platform/anim/animator.h"
@@ -45,7 +44,6 @@ class SmallEffectsTest : public ::testing::Test {
         evacapp::SessionSettings{EVAC_SOURCE_DIR "/tests/data/effects", 1, {}},
         evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(backend), {}});
     session->engine().GetService<engine::AudioService>()->SetObserver(audio);
-    RegisterSmallComponents(session->content().registry());
   }
 
   void Step(int frames = 1) {

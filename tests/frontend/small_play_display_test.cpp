@@ -14,8 +14,6 @@
 #include "frontend/fps_display.h"
 #include "frontend/helper_swipe.h"
 #include "frontend/increase_game_speed.h"
-#include "frontend/small_components.h"
-#include "platform/content/content.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/memory_prefs_backend.h"
@@ -32,10 +30,7 @@ using engine::PlayerPrefs;
 
 class SmallPlayDisplayTest : public ::testing::Test {
  protected:
-  SmallPlayDisplayTest() {
-    RegisterSmallComponents(session.content().registry());
-    session.SetScreenSize(1280, 720);
-  }
+  SmallPlayDisplayTest() { session.SetScreenSize(1280, 720); }
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) session.engine().Step(1.0f / 60.0f);

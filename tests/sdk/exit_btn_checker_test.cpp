@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -55,7 +54,7 @@ TEST_P(ExitBtnCheckerTest, BackKeyOpensTheHostsExitDialogOnlyWhereItHasOne) {
     input->SetKey(press.key, press.down);
     Frame();
   }
-  EXPECT_EQ(std::count(Fake().calls.begin(), Fake().calls.end(), "Exit"), GetParam().exits);
+  EXPECT_EQ(Fake().Count("Exit"), GetParam().exits);
 }
 
 using engine::KeyCode;

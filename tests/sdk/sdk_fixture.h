@@ -3,6 +3,7 @@
 // gives each test a fresh engine, the layer switched on, the Android platform and no facade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ class FakePellSdk final : public ISdkInstance, public IPellSdk {
   void ShuShuDotEvent(const std::string& eventName, const DotValues& values) override {
     calls.push_back("dot " + eventName + " list of " + std::to_string(values.size()));
   }
+
+  /// How many times the facade made that call.
+  long Count(const std::string& call) const { return std::count(calls.begin(), calls.end(), call); }
 
   bool madeEnabled;
   std::vector<std::string> calls;
