@@ -95,7 +95,7 @@ bool ScriptPlayer::Call(const ScriptEvent& event, std::string& error) {
     }
   };
   if (!event.object.empty()) {
-    engine::GameObject* object = FindObject(event.object);
+    engine::GameObject* object = session_.engine().world().Find(event.object, /*includeInactive=*/true);
     if (!object) {
       error = AtLine(event, "no object named \"" + event.object + "\"");
       return false;
@@ -118,13 +118,6 @@ bool ScriptPlayer::Call(const ScriptEvent& event, std::string& error) {
     return false;
   }
   return true;
-}
-
-engine::GameObject* ScriptPlayer::FindObject(const std::string& name) const {
-  for (const auto& object : session_.engine().world().objects()) {
-    if (object->isLive() && !object->IsDestroying() && object->name() == name) return object.get();
-  }
-  return nullptr;
 }
 
 bool ScriptPlayer::AfterFrame(int frame, std::string& error) {

@@ -6,8 +6,6 @@
 #include "app/automation/input_script.h"
 
 namespace engine {
-class Engine;
-class GameObject;
 class LogCapture;
 }  // namespace engine
 
@@ -32,7 +30,6 @@ class ScriptPlayer {
  private:
   bool Apply(const ScriptEvent& event, std::string& error);
   bool Call(const ScriptEvent& event, std::string& error);
-  engine::GameObject* FindObject(const std::string& name) const;
 
   const InputScript& script_;
   GameSession& session_;

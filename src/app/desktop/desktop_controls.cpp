@@ -37,7 +37,6 @@ float StickValue(Sint16 raw) {
 
 }  // namespace
 
-std::span<const KeyBinding> DesktopControls::KeyBindings() { return kKeyBindings; }
 std::span<const PadBinding> DesktopControls::PadBindings() { return kPadBindings; }
 
 // A key held by two sources (J on the keyboard and A on the pad) is let go by the last.

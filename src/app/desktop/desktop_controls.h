@@ -37,7 +37,6 @@ struct PadBinding {
 
 class DesktopControls {
  public:
-  static std::span<const KeyBinding> KeyBindings();
   static std::span<const PadBinding> PadBindings();
 
   /// Feeds one SDL event; pixelScale turns window points into screen pixels.

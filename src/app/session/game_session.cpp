@@ -32,7 +32,7 @@ GameSession::GameSession(const SessionSettings& settings, SessionBackends backen
   engine_.AddService(std::make_unique<engine::PhysicsWorld>());
   engine_.AddService(std::make_unique<engine::RenderService>(engine_, drawList_, textures_));
   // After the render service, so the interface paints over the world.
-  ui_ = engine_.AddService(std::make_unique<engine::UiService>(engine_, drawList_));
+  engine_.AddService(std::make_unique<engine::UiService>(engine_, drawList_));
   textures_.SetImageSource(std::move(backends.images));
   if (!backends.audio) backends.audio = std::make_unique<engine::NullAudioBackend>();
   engine_.AddService(std::make_unique<engine::AudioService>(engine_, std::move(backends.audio)));
@@ -72,10 +72,7 @@ bool GameSession::Start(const std::string& scene, std::string& error) {
   return true;
 }
 
-void GameSession::SetScreenSize(int width, int height) {
-  engine::Screen::SetResolution(width, height);
-  ui_->SetScreenSize(width, height);
-}
+void GameSession::SetScreenSize(int width, int height) { engine::Screen::SetResolution(width, height); }
 
 std::string GameSession::DefaultContentDir() { return EVAC_CONTENT_DIR; }
 

@@ -16,7 +16,6 @@
 namespace engine {
 class Content;
 class InputSystem;
-class UiService;
 }  // namespace engine
 
 namespace evacapp {
@@ -67,7 +66,6 @@ class GameSession {
   std::unique_ptr<engine::PrefsBackend> prefs_;
   engine::InputSystem* input_ = nullptr;
   engine::Content* content_ = nullptr;
-  engine::UiService* ui_ = nullptr;
 };
 
 }  // namespace evacapp

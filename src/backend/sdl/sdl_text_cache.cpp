@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/log/log.h"
 
@@ -42,9 +43,15 @@ TTF_Font* SdlTextCache::FontOfSize(int size) {
 
 SdlTextCache::Run SdlTextCache::Get(const std::string& text, int size, int wrapWidth, LineAlign lines) {
   if (text.empty() || !hasFont()) return {};
-  Key key{text, std::clamp(size, 1, kMaxFontSize), std::max(0, wrapWidth), lines};
-  auto it = runs_.find(key);
-  if (it == runs_.end()) it = runs_.emplace(key, Entry{Render(key), 0}).first;
+  const int fontSize = std::clamp(size, 1, kMaxFontSize);
+  const int wrap = std::max(0, wrapWidth);
+  // Looked up by view: a text drawn every frame is copied only when it is first rendered.
+  auto it = runs_.find(std::tuple<std::string_view, int, int, LineAlign>(text, fontSize, wrap, lines));
+  if (it == runs_.end()) {
+    Key key{text, fontSize, wrap, lines};
+    const Run run = Render(key);
+    it = runs_.emplace(std::move(key), Entry{run, 0}).first;
+  }
   it->second.lastUsed = frame_;
   return it->second.run;
 }

@@ -2,6 +2,7 @@
 // SdlTextCache: text runs rendered once to white textures and kept while they are drawn,
 // so a frame that shows the same text as the last one renders no glyphs. Colour and
 // opacity are applied when painting, so a fading text is not rendered again either.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,7 +54,7 @@ class SdlTextCache {
   SDL_Renderer* renderer_;
   FontChoice font_;
   std::map<int, TTF_Font*> fonts_;
-  std::map<Key, Entry> runs_;
+  std::map<Key, Entry, std::less<>> runs_;
   int frame_ = 0;
   int renders_ = 0;
 };

@@ -23,24 +23,27 @@ UiPointerRouter::Press* UiPointerRouter::Find(int pointer) {
 }
 
 void UiPointerRouter::Route(const InputSystem& input, const UiLayout& layout) {
-  std::vector<int> seen;
-  for (const Touch& touch : input.touches()) {
+  const std::vector<Touch>& touches = input.touches();
+  for (const Touch& touch : touches) {
     const int id = touch.fingerId;
     const bool down = input.GetMouseButtonDown(id);
     const bool up = input.GetMouseButtonUp(id);
     const bool held = input.GetMouseButton(id);
-    seen.push_back(id);
     if (up && Find(id)) End(id, touch.position, layout, true);
     if (down) Begin(id, touch.position, layout);
     if (down && up && !held) End(id, touch.position, layout, true);
     if (const Press* press = Find(id); press && held) Drag(*press, touch.position, layout);
   }
-  // A pointer that vanished without lifting (input reset) lets go without a click.
-  std::vector<int> lost;
-  for (const Press& press : presses_) {
-    if (std::find(seen.begin(), seen.end(), press.pointer) == seen.end()) lost.push_back(press.pointer);
+  // A pointer that vanished without lifting (input reset) lets go without a click. End
+  // takes the press out of the list, so the next one moves into its place.
+  for (size_t i = 0; i < presses_.size();) {
+    const int id = presses_[i].pointer;
+    if (std::any_of(touches.begin(), touches.end(), [id](const Touch& t) { return t.fingerId == id; })) {
+      ++i;
+    } else {
+      End(id, input.mousePosition(), layout, false);
+    }
   }
-  for (int id : lost) End(id, input.mousePosition(), layout, false);
 }
 
 void UiPointerRouter::Begin(int pointer, Vec2 position, const UiLayout& layout) {

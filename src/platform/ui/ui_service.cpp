@@ -18,11 +18,6 @@ UiService::UiService(Engine& engine, DrawList& drawList) : engine_(engine), draw
 
 UiService* UiService::Find() { return Engine::HasCurrent() ? Engine::Current().GetService<UiService>() : nullptr; }
 
-void UiService::SetScreenSize(int width, int height) {
-  screenWidth_ = std::max(width, 0);
-  screenHeight_ = std::max(height, 0);
-}
-
 void UiService::AddCanvas(Canvas* canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.emplace_back(canvas);
 }
@@ -38,7 +33,7 @@ void UiService::Relayout() {
   }
   std::stable_sort(sorted_.begin(), sorted_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  layout_.Build(sorted_, screenWidth_, screenHeight_);
+  layout_.Build(sorted_, Screen::width(), Screen::height());
 }
 
 void UiService::BeginFrame() {

@@ -14,6 +14,7 @@
 #include "platform/engine/engine_service.h"
 #include "platform/object/ref.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_pointer_router.h"
@@ -29,10 +30,9 @@ class UiService final : public EngineService {
   /// The UI service of the current engine, or nullptr when it has none.
   static UiService* Find();
 
-  /// The screen in pixels; the app sets it whenever it changes. 1280x720 until then.
-  void SetScreenSize(int width, int height);
-  int screenWidth() const { return screenWidth_; }
-  int screenHeight() const { return screenHeight_; }
+  /// The screen in pixels, as Screen has it.
+  int screenWidth() const { return Screen::width(); }
+  int screenHeight() const { return Screen::height(); }
 
   void BeginFrame() override;
   void Draw() override;
@@ -51,8 +51,6 @@ class UiService final : public EngineService {
 
   Engine& engine_;
   DrawList& drawList_;
-  int screenWidth_ = 1280;
-  int screenHeight_ = 720;
   std::vector<Ref<Canvas>> canvases_;  // in the order they were switched on
   std::vector<Canvas*> sorted_;
   UiLayout layout_;

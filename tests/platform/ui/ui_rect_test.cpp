@@ -88,7 +88,7 @@ TEST(UiRectTest, CodeMovesARectThroughItsTransformAndAResizeDoesNotUndoIt) {
   EXPECT_NEAR(rect->anchoredPosition.x, 300.0f, 1e-3f);
 
   // The panel's pivot moves with the screen; the label keeps its anchoring, not its pixels.
-  scene.ui->SetScreenSize(2560, 1440);
+  Screen::SetResolution(2560, 1440);
   scene.Step();
   ExpectRect(rect->rect(), {560, 380, 80, 40}, "after the resize");
 }

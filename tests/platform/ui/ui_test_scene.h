@@ -1,12 +1,14 @@
 #pragma once
-// An engine with input and UI services stepped at 60 frames per second, and quick ways
-// to build canvases and rectangles in code.
+// An engine with input and UI services stepped at 60 frames per second on a screen of a
+// chosen size (put back to the default afterwards), and quick ways to build canvases and
+// rectangles in code.
 #include <memory>
 
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/object/game_object.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_service.h"
@@ -28,8 +30,9 @@ struct UiTestScene {
   UiTestScene(int width = 1280, int height = 720) {
     input = engine.AddService(std::make_unique<InputSystem>());
     ui = engine.AddService(std::make_unique<UiService>(engine, drawList));
-    ui->SetScreenSize(width, height);
+    Screen::SetResolution(width, height);
   }
+  ~UiTestScene() { Screen::SetResolution(1280, 720); }
 
   /// One frame, with the draw list cleared first as the render service does.
   void Step() {
