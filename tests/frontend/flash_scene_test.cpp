@@ -22,6 +22,7 @@
 #include "platform/ui/text.h"
 #include "sdk/sdk_fixture.h"
 #include "support/app_process.h"
+#include "support/dump_reading.h"
 #include "support/scratch_dir.h"
 
 namespace evacgame {
@@ -125,21 +126,9 @@ TEST_F(FlashSceneTest, ASceneMissingFromTheBuildIsReportedOnceAndTheSplashStays)
   EXPECT_TRUE(PanelShown());
 }
 
-const nlohmann::json* ObjectNamed(const nlohmann::json& dump, const std::string& name) {
-  for (const nlohmann::json& object : dump["objects"]) {
-    if (object["name"] == name) return &object;
-  }
-  return nullptr;
-}
-
-nlohmann::json FieldsOf(const nlohmann::json& object, const std::string& type) {
-  for (const nlohmann::json& component : object["components"]) {
-    if (component["type"] == type) return component["fields"];
-  }
-  return {};
-}
-
 TEST(FlashSceneRun, TheStartSceneLeadsIntoTheLevelKeepingTheSettingsObject) {
+  using engine::test_support::ComponentOf;
+  using engine::test_support::ObjectNamed;
   using engine::test_support::ReadFile;
   engine::test_support::ScratchDir dir;
   engine::test_support::WriteFile(dir / "run.jsonl", "{\"frame\": 200, \"dump\": \"mid.json\"}\n");
@@ -154,7 +143,9 @@ TEST(FlashSceneRun, TheStartSceneLeadsIntoTheLevelKeepingTheSettingsObject) {
   EXPECT_TRUE((*panel)["active"].get<bool>());
   const nlohmann::json* notice = ObjectNamed(mid, "Notice");
   ASSERT_NE(notice, nullptr);
-  EXPECT_LE(FieldsOf(*notice, "CanvasGroup")["alpha"].get<float>(), 0.0f);
+  const nlohmann::json* group = ComponentOf(mid, "Notice", "CanvasGroup");
+  ASSERT_NE(group, nullptr);
+  EXPECT_LE((*group)["alpha"].get<float>(), 0.0f);
 
   nlohmann::json end = nlohmann::json::parse(ReadFile(dir / "end.json"));
   EXPECT_EQ(end["scene"], "Playing");

@@ -8,32 +8,19 @@
 #include <string>
 
 #include "support/app_process.h"
+#include "support/dump_reading.h"
 #include "support/scratch_dir.h"
 
 namespace evacapp {
 namespace {
 
+using engine::test_support::ComponentOf;
+using engine::test_support::ObjectNamed;
 using engine::test_support::ReadFile;
 using engine::test_support::RunApp;
 using engine::test_support::ScratchDir;
 using engine::test_support::WriteFile;
 using nlohmann::json;
-
-const json* ObjectNamed(const json& dump, const std::string& name) {
-  for (const json& object : dump["objects"]) {
-    if (object["name"] == name) return &object;
-  }
-  return nullptr;
-}
-
-const json* ComponentOf(const json& dump, const std::string& object, const std::string& type) {
-  const json* found = ObjectNamed(dump, object);
-  if (!found) return nullptr;
-  for (const json& component : (*found)["components"]) {
-    if (component["type"] == type) return &component["fields"];
-  }
-  return nullptr;
-}
 
 // Opened directly, the level scene reports that once per load; nothing else may go wrong.
 void ExpectOnlyTheDirectOpeningReported(const json& dump) {
