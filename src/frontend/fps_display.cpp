@@ -9,6 +9,7 @@
 
 #include "platform/content/field_visitor.h"
 #include "platform/object/game_object.h"
+#include "platform/render/screen.h"
 #include "platform/time/time.h"
 #include "platform/ui/overlay.h"
 #include "platform/ui/ui_service.h"
@@ -61,9 +62,8 @@ float FPSDisplay::Smoothed(float smoothedSeconds) {
 }
 
 void FPSDisplay::DrawOverlay(float smoothedSeconds) {
-  engine::UiService* ui = engine::UiService::Find();
-  if (!ui) return;
-  for (engine::DrawText& label : OverlayLabels(smoothedSeconds, ui->screenWidth(), ui->screenHeight())) {
+  if (!engine::UiService::Find()) return;  // nothing draws the overlay
+  for (engine::DrawText& label : OverlayLabels(smoothedSeconds, engine::Screen::width(), engine::Screen::height())) {
     engine::Overlay::Label(label.box, std::move(label.text), label.size, label.color, label.align);
   }
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/object/game_object.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {

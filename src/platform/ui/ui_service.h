@@ -14,7 +14,6 @@
 #include "platform/engine/engine_service.h"
 #include "platform/object/ref.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_pointer_router.h"
@@ -29,10 +28,6 @@ class UiService final : public EngineService {
   UiService(Engine& engine, DrawList& drawList);
   /// The UI service of the current engine, or nullptr when it has none.
   static UiService* Find();
-
-  /// The screen in pixels, as Screen has it.
-  int screenWidth() const { return Screen::width(); }
-  int screenHeight() const { return Screen::height(); }
 
   void BeginFrame() override;
   void Draw() override;
