@@ -14,8 +14,8 @@ void HandDirectionUI::OnEnable() {
   std::optional<float> helicopterX = MenuLinks::Current().helicopterX();
   if (!helicopterX) return;
   const float playerX = player->transform()->position().x;
-  if (engine::GameObject* left = leftHand.Get()) left->SetActive(*helicopterX < playerX);
-  if (engine::GameObject* right = rightHand.Get()) right->SetActive(playerX < *helicopterX);
+  engine::SetActiveIfSet(leftHand, *helicopterX < playerX);
+  engine::SetActiveIfSet(rightHand, playerX < *helicopterX);
 }
 
 void HandDirectionUI::Fields(engine::FieldVisitor& v) {

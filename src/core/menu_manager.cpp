@@ -24,10 +24,6 @@ constexpr float kResultDelay = 1.5f;
 constexpr float kTipSeconds = 1.0f;
 constexpr const char* kHomeScene = "Menu";
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
-
 GameManager* Hub(const char* call) {
   GameManager* hub = GameManager::Instance();
   if (!hub) engine::Log::Error(std::string("MenuManager.") + call + ": there is no GameManager in the scene");
@@ -43,15 +39,15 @@ MenuManager* MenuManager::Instance() { return instance.Get(); }
 
 void MenuManager::Awake() {
   instance = this;
-  SetShown(StartUI, false);
-  SetShown(VictotyUI, false);
-  SetShown(FailUI, false);
-  SetShown(PauseUI, false);
-  SetShown(LoadingUI, false);
-  SetShown(MissionInfor, true);
+  engine::SetActiveIfSet(StartUI, false);
+  engine::SetActiveIfSet(VictotyUI, false);
+  engine::SetActiveIfSet(FailUI, false);
+  engine::SetActiveIfSet(PauseUI, false);
+  engine::SetActiveIfSet(LoadingUI, false);
+  engine::SetActiveIfSet(MissionInfor, true);
   uiControl = gameObject()->GetComponentInChildren<UI_UI>(true);
-  SetShown(handDirection, false);
-  if (GameMode* mode = GameMode::Instance()) SetShown(TestOption, mode->showTestOption);
+  engine::SetActiveIfSet(handDirection, false);
+  if (GameMode* mode = GameMode::Instance()) engine::SetActiveIfSet(TestOption, mode->showTestOption);
   if (engine::Text* title = levelTxt.Get()) title->SetText("关卡 " + std::to_string(GlobalValue::levelPlaying));
 }
 
@@ -62,10 +58,10 @@ engine::Routine MenuManager::Opening() {
   ShowToggle(musicImage, GlobalValue::isMusic, musicImageOn, musicImageOff);
   if (!GlobalValue::isSound) SoundManager::SoundVolume(0.0f);
   if (!GlobalValue::isMusic) SoundManager::MusicVolume(0.0f);
-  SetShown(StartUI, true);
+  engine::SetActiveIfSet(StartUI, true);
   co_await engine::Seconds(kOpeningSeconds);
-  SetShown(StartUI, false);
-  SetShown(UI, true);
+  engine::SetActiveIfSet(StartUI, false);
+  engine::SetActiveIfSet(UI, true);
 }
 
 void MenuManager::Update() {
@@ -85,7 +81,7 @@ void MenuManager::BeginGame() {
 
 void MenuManager::ShowMissionInfor(bool open) {
   SoundManager::Click();
-  SetShown(MissionInfor, open);
+  engine::SetActiveIfSet(MissionInfor, open);
 }
 
 void MenuManager::Pause() {
@@ -100,8 +96,8 @@ void MenuManager::Pause() {
     currentTimeScale = engine::Time::timeScale();
     engine::Time::SetTimeScale(0.0f);
   }
-  SetShown(UI, paused);
-  SetShown(PauseUI, !paused);
+  engine::SetActiveIfSet(UI, paused);
+  engine::SetActiveIfSet(PauseUI, !paused);
   if (SoundManager* sound = SoundManager::Instance()) sound->PauseMusic(!paused);
 }
 
@@ -139,11 +135,11 @@ void MenuManager::LoadScene(const std::string& scene) {
 }
 
 engine::Routine MenuManager::LoadAsynchronously(std::string scene) {
-  SetShown(LoadingUI, true);
+  engine::SetActiveIfSet(LoadingUI, true);
   co_await LoadProgress::LoadScene({.bar = slider, .percent = progressText, .clamped = true}, std::move(scene));
   // The switch takes the panel with the scene. A load that ends before it was of a scene
   // missing from the build: the menus stay usable instead of waiting behind the panel.
-  SetShown(LoadingUI, false);
+  engine::SetActiveIfSet(LoadingUI, false);
 }
 
 void MenuManager::ShowTip(const std::string& str) {
@@ -153,20 +149,20 @@ void MenuManager::ShowTip(const std::string& str) {
 
 void MenuManager::ShowHandDirection(float delay) {
   PlaySound(&SoundManager::moveOn);
-  SetShown(handDirection, true);
+  engine::SetActiveIfSet(handDirection, true);
   Invoke("HideHandDirection", delay);
 }
 
-void MenuManager::HideHandDirection() { SetShown(handDirection, false); }
+void MenuManager::HideHandDirection() { engine::SetActiveIfSet(handDirection, false); }
 
 void MenuManager::ISuccess() { StartCoroutine(ShowResult(VictotyUI)); }
 
 void MenuManager::IGameOver() { StartCoroutine(ShowResult(FailUI)); }
 
 engine::Routine MenuManager::ShowResult(engine::Ref<engine::GameObject> panel) {
-  SetShown(UI, false);
+  engine::SetActiveIfSet(UI, false);
   co_await engine::Seconds(kResultDelay);
-  SetShown(panel, true);
+  engine::SetActiveIfSet(panel, true);
 }
 
 void MenuManager::Fields(engine::FieldVisitor& v) {

@@ -12,16 +12,12 @@ namespace evacgame {
 
 namespace {
 constexpr float kButtonsDelay = 0.5f;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
 }  // namespace
 
 void Menu_Victory::Awake() {
-  SetShown(Menu, false);
-  SetShown(Restart, false);
-  SetShown(Next, false);
+  engine::SetActiveIfSet(Menu, false);
+  engine::SetActiveIfSet(Restart, false);
+  engine::SetActiveIfSet(Next, false);
 }
 
 void Menu_Victory::Start() { StartCoroutine(Present()); }
@@ -35,9 +31,9 @@ engine::Routine Menu_Victory::Present() {
     engine::Log::Error("Menu_Victory: there is no GameManager in the scene to give the level's stars");
   }
   co_await engine::Seconds(kButtonsDelay);
-  SetShown(Menu, true);
-  SetShown(Restart, true);
-  SetShown(Next, LevelWave::Instance() != nullptr);
+  engine::SetActiveIfSet(Menu, true);
+  engine::SetActiveIfSet(Restart, true);
+  engine::SetActiveIfSet(Next, LevelWave::Instance() != nullptr);
 }
 
 void Menu_Victory::ShowStars(int got) const {

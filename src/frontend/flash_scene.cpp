@@ -33,7 +33,7 @@ void FlashScene::Update() {
 }
 
 engine::Routine FlashScene::LoadAsynchronously(std::string scene) {
-  if (engine::GameObject* panel = LoadingObj.Get()) panel->SetActive(true);
+  engine::SetActiveIfSet(LoadingObj, true);
   co_await engine::Seconds(delay);
   co_await LoadProgress::LoadScene({.bar = slider, .percent = progressText, .clamped = false}, std::move(scene));
 }

@@ -63,9 +63,7 @@ void Helper_Swipe::DontShowAgain() {
   engine::Destroy(this);
 }
 
-void Helper_Swipe::HideHelper() {
-  if (helperObj) helperObj->SetActive(false);
-}
+void Helper_Swipe::HideHelper() { engine::SetActiveIfSet(helperObj, false); }
 
 void Helper_Swipe::Fields(engine::FieldVisitor& v) {
   v("showHelperIfCameraIdle", showHelperIfCameraIdle);

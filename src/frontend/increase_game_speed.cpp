@@ -15,10 +15,6 @@ constexpr float kHelperDelay = 10.0f;
 constexpr float kBlinkShown = 0.8f;
 constexpr float kBlinkHidden = 0.2f;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 // A speed as a plain number: 2 reads "2", 1.5 reads "1.5".
 std::string PlainNumber(float value) {
   char text[32];
@@ -29,12 +25,12 @@ std::string PlainNumber(float value) {
 
 void IncreaseGameSpeed::Start() {
   SetLabel(1.0f);
-  Show(helperObj, false);
+  engine::SetActiveIfSet(helperObj, false);
   Invoke("ShowHelperIfUnused", kHelperDelay);
 }
 
 void IncreaseGameSpeed::ShowHelperIfUnused() {
-  if (engine::PlayerPrefs::GetInt(kDontShowAgainKey, 0) == 0) Show(helperObj, true);
+  if (engine::PlayerPrefs::GetInt(kDontShowAgainKey, 0) == 0) engine::SetActiveIfSet(helperObj, true);
 }
 
 void IncreaseGameSpeed::ChangeSpeed() {
@@ -45,20 +41,20 @@ void IncreaseGameSpeed::ChangeSpeed() {
     blinking = StartCoroutine(Blinking());
     SetLabel(timeSpeedUp);
   } else {
-    Show(blinkingObj, true);
+    engine::SetActiveIfSet(blinkingObj, true);
     engine::Time::SetTimeScale(1.0f);
     StopBlinking();
     SetLabel(1.0f);
   }
   engine::PlayerPrefs::SetInt(kDontShowAgainKey, 1);
-  Show(helperObj, false);
+  engine::SetActiveIfSet(helperObj, false);
 }
 
 engine::Routine IncreaseGameSpeed::Blinking() {
   for (;;) {
-    Show(blinkingObj, true);
+    engine::SetActiveIfSet(blinkingObj, true);
     co_await engine::Seconds(kBlinkShown);
-    Show(blinkingObj, false);
+    engine::SetActiveIfSet(blinkingObj, false);
     co_await engine::Seconds(kBlinkHidden);
   }
 }

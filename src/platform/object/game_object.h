@@ -71,6 +71,11 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
   friend void DontDestroyOnLoad(GameObject* object);
+  /// Switches an optional object on or off; a reference to nothing (a panel the content left
+  /// out, an object destroyed since) is skipped.
+  inline void SetActiveIfSet(const Ref<GameObject>& object, bool active) {
+    if (GameObject* target = object.Get()) target->SetActive(active);
+  }
   void OnParentChanged();
   void PropagateActive();
   template <class T>
@@ -93,6 +98,11 @@ class GameObject final : public Object {
 void Destroy(Object* object, float delay = 0.0f);
 /// Keeps a root object (and its children) across scene switches.
 void DontDestroyOnLoad(GameObject* object);
+/// Switches an optional object on or off; a reference to nothing (a panel the content left
+/// out, an object destroyed since) is skipped.
+inline void SetActiveIfSet(const Ref<GameObject>& object, bool active) {
+  if (GameObject* target = object.Get()) target->SetActive(active);
+}
 
 }  // namespace engine
 
