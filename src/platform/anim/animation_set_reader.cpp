@@ -456,8 +456,7 @@ bool AnimationSetReader::ReadCondition(const json& node, const std::string& path
 
 std::shared_ptr<AnimationSet> LoadAnimationSet(Resources& resources, const std::string& path) {
   const std::string file = "resources/" + path + ".anim.json";
-  if (!resources.ReadText(file)) return nullptr;
-  std::optional<json> root = resources.ReadJson(file);
+  std::optional<json> root = resources.ReadOptionalJson(file);
   if (!root) return nullptr;
   ContentErrors errors(file);
   return AnimationSetReader(resources, errors).Read(*root, path);

@@ -131,12 +131,15 @@ bool Animator::FirstWarning(char kind, std::string_view key) {
   return true;
 }
 
-AnimationSet::Value* Animator::FindValue(std::string_view name, Type type) {
+bool Animator::HasSet() {
   EnsureBound();
-  if (!bound_) {
-    if (FirstWarning('n', {})) Log::Warning("anim: " + this->name() + ": the animator has no animation set");
-    return nullptr;
-  }
+  if (bound_) return true;
+  if (FirstWarning('n', {})) Log::Warning("anim: " + name() + ": the animator has no animation set");
+  return false;
+}
+
+AnimationSet::Value* Animator::FindValue(std::string_view name, Type type) {
+  if (!HasSet()) return nullptr;
   const int index = bound_->FindParameter(name);
   if (index == AnimationSet::kNone) {
     if (FirstWarning('p', name)) {
@@ -211,11 +214,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() {
 }
 
 int Animator::FindState(std::string_view name) {
-  EnsureBound();
-  if (!bound_) {
-    if (FirstWarning('n', {})) Log::Warning("anim: " + this->name() + ": the animator has no animation set");
-    return AnimationSet::kNone;
-  }
+  if (!HasSet()) return AnimationSet::kNone;
   const int state = bound_->FindState(name);
   if (state == AnimationSet::kNone && FirstWarning('s', name)) {
     Log::Warning("anim: " + this->name() + ": " + bound_->path + " has no state '" + std::string(name) + "'");

@@ -85,6 +85,8 @@ class Animator : public Behaviour {
   void EnsureBound();
   void Restart();
   void Enter(int state, float seconds);
+  /// Binds the set if it changed; without one, warns (once) and says no.
+  bool HasSet();
   AnimationSet::Value* FindValue(std::string_view name, Type type);
   int FindState(std::string_view name);
   /// Whether this is the first warning of that kind ('p'arameter, 's'tate, 'e'vent, 'n'o set) for key.

@@ -52,7 +52,7 @@ void AudioMixer::DestroySource(MixerSourceId id) {
   --sourceCount_;
 }
 
-void AudioMixer::SetVolume(float volume) { volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+void AudioMixer::SetVolume(float volume) { volume_ = ClampVolume(volume); }
 
 double AudioMixer::time() const { return static_cast<double>(framesMixed_) / static_cast<double>(sampleRate_); }
 

@@ -1,11 +1,10 @@
 #include "platform/audio/audio_source.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
 #include "platform/audio/audio_service.h"
+#include "platform/audio/mixer_source.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
@@ -25,7 +24,7 @@ void AudioSource::SetLoop(bool loop) {
 }
 
 void AudioSource::SetVolume(float volume) {
-  volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  volume_ = ClampVolume(volume);
   if (MixerSource* voice = Existing()) Apply(*voice);
 }
 

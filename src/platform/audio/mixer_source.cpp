@@ -10,9 +10,6 @@
 namespace engine {
 namespace {
 
-// NaN compares false both ways, so it would slip through a plain clamp.
-float ClampVolume(float v, float hi) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, hi); }
-
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace
@@ -51,7 +48,7 @@ void MixerSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   clip_ = std::move(clip);
 }
 
-void MixerSource::SetVolume(float volume) { volume_ = ClampVolume(volume, 1.0f); }
+void MixerSource::SetVolume(float volume) { volume_ = ClampVolume(volume); }
 
 void MixerSource::Play() {
   if (!clip_) return;

@@ -3,6 +3,8 @@
 // Stop, loop) and any number of one-shots on top of it, all scaled by its volume and
 // silenced, though still advancing, while muted. Keep its MixerSourceId across frames, not a
 // pointer: AudioMixer::GetSource turns the id back into the source while it exists.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -13,6 +15,10 @@
 namespace engine {
 
 class AudioMixer;
+
+/// A volume as sources and the mixer keep it: clamped to [0, 1], with NaN (which compares
+/// false both ways, so it would slip through a plain clamp) read as 0.
+inline float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
 
 class MixerSource {
  public:

@@ -25,19 +25,17 @@ Content& Content::Current() {
 }
 
 bool Content::LoadProject() {
-  if (resources_.ReadText("layers.json")) {
-    if (std::optional<json> layers = resources_.ReadJson("layers.json")) {
-      const json* names = layers->is_object() && layers->contains("layers") ? &(*layers)["layers"] : nullptr;
-      ContentErrors errors("layers.json");
-      if (!names || !names->is_array() || names->size() > kLayerCount) {
-        errors.Report("$.layers", "expected a list of up to 32 names");
-      } else {
-        for (size_t i = 0; i < names->size(); ++i) {
-          if ((*names)[i].is_string()) {
-            layers_[i] = (*names)[i].get<std::string>();
-          } else {
-            errors.Report("$.layers[" + std::to_string(i) + "]", "expected a string");
-          }
+  if (std::optional<json> layers = resources_.ReadOptionalJson("layers.json")) {
+    const json* names = layers->is_object() && layers->contains("layers") ? &(*layers)["layers"] : nullptr;
+    ContentErrors errors("layers.json");
+    if (!names || !names->is_array() || names->size() > kLayerCount) {
+      errors.Report("$.layers", "expected a list of up to 32 names");
+    } else {
+      for (size_t i = 0; i < names->size(); ++i) {
+        if ((*names)[i].is_string()) {
+          layers_[i] = (*names)[i].get<std::string>();
+        } else {
+          errors.Report("$.layers[" + std::to_string(i) + "]", "expected a string");
         }
       }
     }

@@ -23,13 +23,19 @@ bool IsSafeRelativePath(const std::string& path) {
   return true;
 }
 
+// The file's text as JSON; a bad one logs one line naming it.
+std::optional<nlohmann::json> ParseFile(const std::string& relativePath, std::string_view text) {
+  std::optional<nlohmann::json> json = Resources::ParseJson(text);
+  if (!json) Log::Error("content: " + relativePath + ": not valid JSON");
+  return json;
+}
+
 }  // namespace
 
 Resources::Resources(std::string contentDir) : contentDir_(std::move(contentDir)) {
   RegisterLoader<Template>([](Resources& r, const std::string& path) -> std::shared_ptr<Template> {
     std::string file = "resources/" + path + ".json";
-    if (!r.ReadText(file)) return nullptr;
-    std::optional<nlohmann::json> json = r.ReadJson(file);
+    std::optional<nlohmann::json> json = r.ReadOptionalJson(file);
     if (!json) return nullptr;
     auto result = std::make_shared<Template>();
     result->path = path;
@@ -54,13 +60,19 @@ std::optional<nlohmann::json> Resources::ReadJson(const std::string& relativePat
     Log::Error("content: " + relativePath + ": file not found");
     return std::nullopt;
   }
+  return ParseFile(relativePath, *text);
+}
+
+std::optional<nlohmann::json> Resources::ReadOptionalJson(const std::string& relativePath) const {
+  std::optional<std::string> text = ReadText(relativePath);
+  return text ? ParseFile(relativePath, *text) : std::nullopt;
+}
+
+std::optional<nlohmann::json> Resources::ParseJson(std::string_view text) {
   // The parser stops at a NUL byte as if the text ended there ("123\0" reads as 123), but
   // valid JSON never holds a raw one.
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded() || text->find('\0') != std::string::npos) {
-    Log::Error("content: " + relativePath + ": not valid JSON");
-    return std::nullopt;
-  }
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || text.find('\0') != std::string_view::npos) return std::nullopt;
   return json;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 #include "platform/content/asset_ref.h"
@@ -23,6 +24,10 @@ class Resources {
   std::optional<std::string> ReadText(const std::string& relativePath) const;
   /// Parses a JSON file under the content folder; logs one line naming it when it is bad.
   std::optional<nlohmann::json> ReadJson(const std::string& relativePath) const;
+  /// The same for a file that may be absent: a missing one gives nothing without a log line.
+  std::optional<nlohmann::json> ReadOptionalJson(const std::string& relativePath) const;
+  /// The text as JSON; nothing when it is not valid JSON.
+  static std::optional<nlohmann::json> ParseJson(std::string_view text);
 
   template <class T>
   using Loader = std::function<std::shared_ptr<T>(Resources&, const std::string& path)>;

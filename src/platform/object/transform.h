@@ -55,13 +55,10 @@ class Transform final : public Component {
   Transform* root();
   bool IsChildOf(const Transform* ancestor) const;
 
-  /// Stamp of this transform's last change (local position, rotation, scale or parent; a
-  /// set to the same value counts too). Stamps only grow, and a later change anywhere gets a
-  /// larger one.
-  uint64_t version() const { return version_; }
-  /// The largest stamp up the parent chain. It differs from an earlier read whenever the
-  /// world placement may have changed since: this transform or an ancestor changed, or one
-  /// of them was re-parented.
+  /// The largest change stamp up the parent chain (a change is of local position, rotation,
+  /// scale or parent, a set to the same value included; a later change anywhere gets a
+  /// larger stamp). It differs from an earlier read whenever the world placement may have
+  /// changed since: this transform or an ancestor changed, or one of them was re-parented.
   uint64_t worldVersion() const {
     uint64_t latest = version_;
     for (const Transform* t = parent_; t; t = t->parent_) latest = latest > t->version_ ? latest : t->version_;
@@ -80,7 +77,7 @@ class Transform final : public Component {
   Vec3 localScale_ = Vec3::One();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  uint64_t version_ = 0;
+  uint64_t version_ = 0;  // stamp of this transform's last change
 };
 
 }  // namespace engine

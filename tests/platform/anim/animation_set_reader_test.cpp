@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/anim/anim_test_engine.h"
-#include "platform/audio/content_files.h"
+#include "platform/content/content_files.h"
 #include "support/scratch_dir.h"
 
 namespace engine {

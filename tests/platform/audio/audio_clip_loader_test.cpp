@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio/content_files.h"
 #include "platform/audio/wav_codec.h"
+#include "platform/content/content_files.h"
 #include "platform/content/resources.h"
 #include "platform/log/log.h"
 

@@ -6,10 +6,10 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_test_engine.h"
-#include "platform/audio/content_files.h"
 #include "platform/audio/test_clips.h"
 #include "platform/audio/wav_codec.h"
 #include "platform/content/content.h"
+#include "platform/content/content_files.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 

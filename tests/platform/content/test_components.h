@@ -1,13 +1,13 @@
 #pragma once
 // Component types the content tests build from JSON (one of every field kind, references
 // to objects, components and transforms, an asset, a list and a record) and content set-up.
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/content/asset_ref.h"
 #include "platform/content/content.h"
+#include "platform/content/content_files.h"
 #include "platform/content/field_visitor.h"
 #include "platform/content/template_asset.h"
 #include "platform/engine/engine.h"
@@ -15,7 +15,6 @@
 #include "platform/math/vec2.h"
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
-#include "support/scratch_dir.h"
 
 namespace engine::test {
 
@@ -79,13 +78,6 @@ class Leader : public Behaviour {
     v("drop", drop);
   }
 };
-
-/// Writes a file of a content folder, making the folders on its path.
-inline void WriteContentFile(const std::string& folder, const std::string& relativePath, const std::string& text) {
-  std::filesystem::path file = std::filesystem::path(folder) / relativePath;
-  std::filesystem::create_directories(file.parent_path());
-  test_support::WriteFile(file.string(), text);
-}
 
 /// Adds a content service on folder to the engine, with the test types registered.
 inline Content& AddContent(Engine& engine, const std::string& folder) {

@@ -47,8 +47,6 @@ class NoteCache {
   std::vector<float> last_;
 };
 
-size_t Frames(double seconds, int sampleRate) { return static_cast<size_t>(std::llround(seconds * sampleRate)); }
-
 void AddWrapped(std::vector<float>& out, std::span<const float> note, size_t start, float gain) {
   size_t at = start % out.size();
   while (!note.empty()) {
@@ -105,8 +103,7 @@ std::vector<float> RenderMusic(const MusicScore& score) {
     std::vector<NoteCache::Key> keys;
     for (const MusicEvent& event : t.events) {
       const double pitchScale = event.frequency > 0.0 ? event.frequency / root : 1.0;
-      const double gate = event.length < 0.0 ? -1.0 : event.length * t.gate * secondsPerBeat;
-      keys.emplace_back(t.instrument, pitchScale, gate);
+      keys.emplace_back(t.instrument, pitchScale, score.Gate(t, event));
     }
     NoteCache cache(score, keys);
     for (size_t i = 0; i < t.events.size(); ++i) {

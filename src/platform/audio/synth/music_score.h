@@ -45,6 +45,11 @@ struct MusicScore {
 
   double SecondsPerBeat() const { return 60.0 / tempo; }
   double Beats() const { return static_cast<double>(bars) * beatsPerBar; }
+  /// Seconds the event's note is held on that track, as RenderPatchNote takes it: negative
+  /// for a hit, which plays its patch's own envelope.
+  double Gate(const MusicTrack& track, const MusicEvent& event) const {
+    return event.length < 0.0 ? -1.0 : event.length * track.gate * SecondsPerBeat();
+  }
 };
 
 }  // namespace engine

@@ -255,9 +255,8 @@ void MusicScoreReader::CheckCost(const MusicScore& score) {
   for (size_t t = 0; t < score.tracks.size(); ++t) {
     const MusicTrack& track = score.tracks[t];
     for (const MusicEvent& event : track.events) {
-      const double gate = event.length < 0.0 ? -1.0 : event.length * track.gate * score.SecondsPerBeat();
       for (const SynthVoiceDef& voice : score.instruments[track.instrument].voices) {
-        voiceSeconds += VoiceEnd(voice, gate);
+        voiceSeconds += VoiceEnd(voice, score.Gate(track, event));
       }
     }
     if (track.echo) {

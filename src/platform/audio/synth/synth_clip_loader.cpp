@@ -25,19 +25,18 @@ std::shared_ptr<AudioClip> LoadSynthClip(Resources& resources, const std::string
 std::shared_ptr<AudioClip> LoadSynthClip(const std::string& name, const std::string& file, std::string_view text,
                                          bool music) {
   ContentErrors errors(file);
-  // The parser stops at a NUL byte as if the text ended there; valid JSON never holds one.
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (root.is_discarded() || text.find('\0') != std::string_view::npos) {
+  const std::optional<nlohmann::json> root = Resources::ParseJson(text);
+  if (!root) {
     errors.Report("$", "not valid JSON");
     return nullptr;
   }
   SynthJsonReader reader(errors);
   if (music) {
-    const std::optional<MusicScore> score = MusicScoreReader(reader).Read(root);
+    const std::optional<MusicScore> score = MusicScoreReader(reader).Read(*root);
     if (!score) return nullptr;
     return std::make_shared<AudioClip>(name, RenderMusic(*score), score->sampleRate, 1);
   }
-  const std::optional<SynthPatch> patch = SynthPatchReader(reader).ReadSound(root);
+  const std::optional<SynthPatch> patch = SynthPatchReader(reader).ReadSound(*root);
   if (!patch) return nullptr;
   return std::make_shared<AudioClip>(name, RenderPatch(*patch), patch->sampleRate, 1);
 }

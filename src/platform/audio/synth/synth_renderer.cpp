@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-size_t Frames(double seconds, int sampleRate) { return static_cast<size_t>(std::llround(seconds * sampleRate)); }
-
 // Raised cosine from 0 at x = 0 to 1 at x = 1: no corner at either end.
 float Rise(double x) { return static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * x)); }
 
@@ -51,6 +49,8 @@ void BlockDc(std::vector<float>& samples, int sampleRate) {
 }
 
 }  // namespace
+
+size_t Frames(double seconds, int sampleRate) { return static_cast<size_t>(std::llround(seconds * sampleRate)); }
 
 double VoiceEnd(const SynthVoiceDef& voice, double gate) {
   return voice.delay + Envelope(voice.envelope, gate).duration();

@@ -1,5 +1,6 @@
 #pragma once
 // Rendering patches to mono PCM at the patch's sample rate.
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -7,6 +8,8 @@
 
 namespace engine {
 
+/// The whole number of frames nearest to that many seconds.
+size_t Frames(double seconds, int sampleRate);
 /// Seconds from a sound's start to the end of the voice, delay included; gate as in
 /// RenderPatchNote.
 double VoiceEnd(const SynthVoiceDef& voice, double gate);

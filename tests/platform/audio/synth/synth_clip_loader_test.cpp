@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/audio_clip_loader.h"
-#include "platform/audio/content_files.h"
 #include "platform/audio/synth/synth_test_clips.h"
 #include "platform/audio/wav_codec.h"
+#include "platform/content/content_files.h"
 #include "platform/content/resources.h"
 #include "platform/log/log.h"
 

@@ -9,9 +9,16 @@
 
 namespace engine::test {
 
+/// Writes a file of a content folder, making the folders on its path.
+inline void WriteContentFile(const std::string& folder, const std::string& relativePath, const std::string& bytes) {
+  std::filesystem::path file = std::filesystem::path(folder) / relativePath;
+  std::filesystem::create_directories(file.parent_path());
+  test_support::WriteFile(file.string(), bytes);
+}
+
+/// The same with the scratch folder itself as the content folder.
 inline void WriteContentFile(const test_support::ScratchDir& dir, const std::string& file, const std::string& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(dir / file).parent_path());
-  test_support::WriteFile(dir / file, bytes);
+  WriteContentFile(dir / "", file, bytes);
 }
 
 inline void WriteContentFile(const test_support::ScratchDir& dir, const std::string& file,
