@@ -14,8 +14,7 @@ SortingLayers::SortingLayers(std::vector<std::string> names) : names_(std::move(
 }
 
 SortingLayers SortingLayers::Load(const Resources& resources) {
-  if (!resources.ReadText(kFile)) return {};
-  std::optional<nlohmann::json> doc = resources.ReadJson(kFile);
+  std::optional<nlohmann::json> doc = resources.ReadOptionalJson(kFile);
   if (!doc) return {};
   ContentErrors errors(kFile);
   if (!doc->is_object() || !doc->contains("sortingLayers") || !(*doc)["sortingLayers"].is_array()) {

@@ -101,8 +101,7 @@ void SpriteSheetLoader::Install(Resources& resources, TextureBank& textures) {
 
 std::shared_ptr<SpriteSheet> SpriteSheetLoader::LoadSheet(Resources& resources, const std::string& path) {
   const std::string file = "resources/" + path + ".sheet.json";
-  if (!resources.ReadText(file)) return nullptr;
-  std::optional<json> doc = resources.ReadJson(file);
+  std::optional<json> doc = resources.ReadOptionalJson(file);
   if (!doc) return nullptr;
   ContentErrors errors(file);
   if (!doc->is_object()) {
