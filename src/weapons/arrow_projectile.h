@@ -28,8 +28,7 @@
 namespace evacgame {
 
 /// How the arrow shows its critical text: FloatingTextManager.ShowText(message, ownerPosition,
-/// localTextOffset, textColor) once the floating texts are part of the build. Until then the
-/// link shows nothing; tests replace it to watch the call.
+/// localTextOffset, textColor); tests replace it to watch the call.
 struct FloatingTextLink {
   std::function<void(const std::string& message, engine::Vec2 ownerPosition, engine::Vec2 localTextOffset,
                      engine::Color textColor)>
