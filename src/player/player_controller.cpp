@@ -134,11 +134,9 @@ void PlayerController::Translate() {
 }
 
 void PlayerController::KeepHealthBarFacing() {
-  HealthBarEnemyNew* bar = healthBar.Get();
-  if (!bar) return;
-  const engine::Vec3 scale = bar->transform()->localScale();
-  const float sign = engine::Mathf::Sign(transform()->localScale().x);
-  bar->transform()->SetLocalScale({std::fabs(scale.x) * sign, scale.y, scale.z});
+  if (HealthBarEnemyNew* bar = healthBar.Get()) {
+    bar->SetScaleSign(engine::Mathf::Sign(transform()->localScale().x) < 0.0f);
+  }
 }
 
 void PlayerController::TakeDamage(float damage, engine::Vec2 /*force*/, engine::Vec2 /*hitPoint*/,
