@@ -54,11 +54,7 @@ void Barrel::Update() {
   if (camera && coll2D && activeDistance > 0.0f) {
     coll2D->SetEnabled(std::fabs(position.x - camera->transform()->position().x) < activeDistance);
   }
-  if (healthBar) {
-    engine::Vec3 barScale = healthBar->transform()->localScale();
-    barScale.x = std::fabs(barScale.x) * (transform()->localScale().x <= 0.0f ? -1.0f : 1.0f);
-    healthBar->transform()->SetLocalScale(barScale);
-  }
+  if (healthBar) healthBar->SetScaleSign(transform()->localScale().x <= 0.0f);
 }
 
 void Barrel::TakeDamage(float hitDamage, engine::Vec2 /*force*/, engine::Vec2 /*hitPoint*/,

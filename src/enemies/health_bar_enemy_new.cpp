@@ -1,6 +1,7 @@
 #include "enemies/health_bar_enemy_new.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/anim/fade.h"
 #include "platform/content/content.h"
@@ -75,6 +76,11 @@ void HealthBarEnemyNew::UpdateValue(float value) {
 void HealthBarEnemyNew::HideBar() {
   StartCoroutine(engine::FadeColor(backgroundImage, Transparent(oriBGImage), hideSpeed));
   StartCoroutine(engine::FadeColor(barImage, Transparent(oriBarImage), hideSpeed));
+}
+
+void HealthBarEnemyNew::SetScaleSign(bool negative) {
+  const engine::Vec3 scale = transform()->localScale();
+  transform()->SetLocalScale({std::fabs(scale.x) * (negative ? -1.0f : 1.0f), scale.y, scale.z});
 }
 
 void HealthBarEnemyNew::SetFill(float fraction) {

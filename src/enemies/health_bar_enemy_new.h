@@ -32,6 +32,8 @@ class HealthBarEnemyNew : public engine::Behaviour {
   void UpdateValue(float value);
   /// Fades the bar out; called showTime seconds after a change.
   void HideBar();
+  /// Keeps the horizontal scale's magnitude, negative when asked; owners call it every frame.
+  void SetScaleSign(bool negative);
 
   void Awake() override;
   /// Late, so the bar stands where its target ended this frame's moves.

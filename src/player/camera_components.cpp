@@ -27,6 +27,11 @@ engine::Camera* ViewCamera(const engine::Component& owner) {
   return engine::Camera::main();
 }
 
+float ViewHalfWidth(const engine::Component& owner) {
+  const engine::Camera* camera = ViewCamera(owner);
+  return camera ? camera->orthographicSize * camera->aspect() : 0.0f;
+}
+
 float ClampViewCentre(float centre, float low, float high) {
   if (low > high) return (low + high) * 0.5f;
   return engine::Mathf::Clamp(centre, low, high);

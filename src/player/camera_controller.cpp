@@ -6,7 +6,6 @@
 #include "platform/log/log.h"
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/time/time.h"
 #include "player/camera_components.h"
 
@@ -22,10 +21,7 @@ bool Playing() {
 }
 }  // namespace
 
-float CameraController::CameraHalfWidth() const {
-  const engine::Camera* camera = ViewCamera(*this);
-  return camera ? camera->orthographicSize * camera->aspect() : 0.0f;
-}
+float CameraController::CameraHalfWidth() const { return ViewHalfWidth(*this); }
 
 void CameraController::Start() {
   if (!ViewCamera(*this)) engine::Log::Error("CameraController: no camera on its object and no main camera");

@@ -40,10 +40,7 @@ void CameraFollow::TempLimitCamera(float minX, float maxX) {
   _max.x = maxX;
 }
 
-float CameraFollow::CameraHalfWidth() const {
-  const engine::Camera* camera = ViewCamera(*this);
-  return camera ? camera->orthographicSize * camera->aspect() : 0.0f;
-}
+float CameraFollow::CameraHalfWidth() const { return ViewHalfWidth(*this); }
 
 float CameraFollow::HalfHeight() const {
   const engine::Camera* camera = ViewCamera(*this);

@@ -17,7 +17,6 @@
 #include "platform/time/random.h"
 #include "platform/time/time.h"
 #include "player/player_links.h"
-#include "weapons/gun_links.h"
 #include "weapons/gun_manager.h"
 
 namespace evacgame {
@@ -31,12 +30,6 @@ bool PlayerController::isFacingRight() const {
   // Read through the wrapped angle: under a parent the yaw comes back from a quaternion,
   // as 359.99 or 180.01 rather than exactly 0 or 180.
   return std::fabs(engine::Mathf::WrapAngle(transform()->eulerAngles().y)) < 90.0f;
-}
-
-void PlayerController::Awake() {
-  GunLinks::Current().setGun = [](engine::Behaviour& player, GunTypeID& gun) {
-    if (auto* soldier = dynamic_cast<PlayerController*>(&player)) soldier->SetGun(&gun);
-  };
 }
 
 void PlayerController::OnEnable() { Register(); }
@@ -141,11 +134,9 @@ void PlayerController::Translate() {
 }
 
 void PlayerController::KeepHealthBarFacing() {
-  HealthBarEnemyNew* bar = healthBar.Get();
-  if (!bar) return;
-  const engine::Vec3 scale = bar->transform()->localScale();
-  const float sign = engine::Mathf::Sign(transform()->localScale().x);
-  bar->transform()->SetLocalScale({std::fabs(scale.x) * sign, scale.y, scale.z});
+  if (HealthBarEnemyNew* bar = healthBar.Get()) {
+    bar->SetScaleSign(engine::Mathf::Sign(transform()->localScale().x) < 0.0f);
+  }
 }
 
 void PlayerController::TakeDamage(float damage, engine::Vec2 /*force*/, engine::Vec2 /*hitPoint*/,

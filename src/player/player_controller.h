@@ -100,7 +100,6 @@ class PlayerController : public engine::Behaviour, public ICanTakeDamage {
   void AnimSetFloat(const std::string& name, float value);
   void AnimSetSpeed(float value);
 
-  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void Update() override;

@@ -6,12 +6,7 @@
 namespace evacgame {
 
 void PlayerLinks::CollectPickup(engine::GameObject& touched) {
-  for (const auto& component : touched.components()) {
-    if (auto* pickup = dynamic_cast<ICanCollect*>(component.get())) {
-      pickup->Collect();
-      return;
-    }
-  }
+  if (auto* pickup = touched.GetComponent<ICanCollect>()) pickup->Collect();
 }
 
 PlayerLinks& PlayerLinks::Current() {

@@ -3,14 +3,11 @@
 #include "core/game_manager.h"
 #include "frontend/floating_text_manager.h"
 #include "frontend/sound_manager.h"
-#include "platform/content/content.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
-#include "platform/math/vec3.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
-#include "platform/pool/object_pool.h"
 #include "platform/time/random.h"
 #include "platform/time/time.h"
 #include "weapons/i_can_take_damage_body_part.h"
@@ -182,9 +179,7 @@ void ArrowProjectile::DestroyProjectile(float delay) {
 
 engine::Routine ArrowProjectile::EndAfter(float delay) {
   co_await engine::Seconds(delay);
-  const engine::Vec3 here = transform()->position();
-  if (DestroyEffect) engine::ObjectPool::Current().Spawn(*DestroyEffect.get(), here);
-  if (Explosion && ExplosionObj) engine::Instantiate(ExplosionObj.get(), here);
+  ShowEnd();
   // Loose again before it is put away, so that a pooled arrow is not kept (or destroyed)
   // by the target it was stuck in.
   transform()->SetParent(nullptr, true);
@@ -195,13 +190,6 @@ void ArrowProjectile::Fields(engine::FieldVisitor& v) {
   Projectile::Fields(v);
   v("hitImageBlood", hitImageBlood);
   v("arrowImage", arrowImage);
-  v("DestroyEffect", DestroyEffect);
-  v("timeToLive", timeToLive);
-  v("soundHitEnemy", soundHitEnemy);
-  v("soundHitEnemyVolume", soundHitEnemyVolume);
-  v("soundHitNothing", soundHitNothing);
-  v("soundHitNothingVolume", soundHitNothingVolume);
-  v("ExplosionObj", ExplosionObj);
   v("parentToHitObject", parentToHitObject);
 }
 

@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "core/i_listener.h"
-#include "platform/audio/audio_clip.h"
 #include "platform/content/asset_ref.h"
-#include "platform/content/template_asset.h"
 #include "platform/math/color.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
@@ -30,8 +28,7 @@
 namespace evacgame {
 
 /// How the arrow shows its critical text: FloatingTextManager.ShowText(message, ownerPosition,
-/// localTextOffset, textColor) once the floating texts are part of the build. Until then the
-/// link shows nothing; tests replace it to watch the call.
+/// localTextOffset, textColor); tests replace it to watch the call.
 struct FloatingTextLink {
   std::function<void(const std::string& message, engine::Vec2 ownerPosition, engine::Vec2 localTextOffset,
                      engine::Color textColor)>
@@ -47,23 +44,14 @@ struct FloatingTextLink {
 
 class ArrowProjectile : public Projectile, public IListener, public ICanTakeDamage {
  public:
-  using Clip = engine::AssetRef<engine::AudioClip>;
-
   static constexpr const char* kCriticalText = "CRIT!";
   static constexpr float kNoHeightLimit = -1.0f;
   /// Seconds an arrow stays stuck in (or lying below) something it did not wound.
   static constexpr float kStuckSeconds = 3.0f;
 
-  engine::AssetRef<engine::Sprite> hitImageBlood;    ///< shown on the arrow once it wounds
-  engine::Ref<engine::SpriteRenderer> arrowImage;    ///< the arrow's picture
-  engine::AssetRef<engine::Template> DestroyEffect;  ///< pooled effect where it ends
-  float timeToLive = 3.0f;                           ///< seconds of flight
-  Clip soundHitEnemy;
-  float soundHitEnemyVolume = 0.5f;
-  Clip soundHitNothing;
-  float soundHitNothingVolume = 0.5f;
-  engine::AssetRef<engine::Template> ExplosionObj;  ///< made where an explosive one ends
-  bool parentToHitObject = true;                    ///< sticks to (becomes a child of) what it hits
+  engine::AssetRef<engine::Sprite> hitImageBlood;  ///< shown on the arrow once it wounds
+  engine::Ref<engine::SpriteRenderer> arrowImage;  ///< the arrow's picture
+  bool parentToHitObject = true;                   ///< sticks to (becomes a child of) what it hits
 
   /// Loads the arrow: Damage is a whole number in [damageMin, damageMax) (equal bounds give
   /// that bound); the body flies off at velocityForce under gravityScale. A critical arrow

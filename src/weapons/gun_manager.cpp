@@ -140,13 +140,7 @@ void GunManager::SetNewGunDuringGameplay(GunTypeID* gunID) {
   for (const engine::Ref<GunTypeID>& ref : listGun) {
     GunTypeID* gun = ref.Get();
     if (!SameGun(gun, gunID)) continue;
-    if (std::find(listGunPicked.begin(), listGunPicked.end(), gun) == listGunPicked.end()) {
-      AddGun(gun);
-    } else {
-      for (const engine::Ref<GunTypeID>& carried : listGunPicked) {
-        if (SameGun(carried.Get(), gunID)) carried->ResetBullet();
-      }
-    }
+    if (std::find(listGunPicked.begin(), listGunPicked.end(), gun) == listGunPicked.end()) AddGun(gun);
     found = gun;
   }
   if (!found) {
@@ -154,6 +148,7 @@ void GunManager::SetNewGunDuringGameplay(GunTypeID* gunID) {
     return;
   }
   NextGun(found);
+  // Every record with that gunID shares one stored stock, so this refills the carried ones too.
   found->ResetBullet();
 }
 

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "platform/content/content.h"
 #include "platform/content/field_visitor.h"
 #include "platform/math/mathf.h"
+#include "platform/math/vec3.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/pool/object_pool.h"
 #include "platform/time/random.h"
 #include "weapons/i_can_take_damage.h"
 #include "weapons/i_can_take_damage_body_part.h"
@@ -70,10 +73,23 @@ void Projectile::TurnTowards(engine::Vec2 direction) {
   transform()->SetEulerAngles({0.0f, 0.0f, roll});
 }
 
+void Projectile::ShowEnd() {
+  const engine::Vec3 here = transform()->position();
+  if (DestroyEffect) engine::ObjectPool::Current().Spawn(*DestroyEffect.get(), here);
+  if (Explosion && ExplosionObj) engine::Instantiate(ExplosionObj.get(), here);
+}
+
 void Projectile::Fields(engine::FieldVisitor& v) {
   v("Speed", Speed);
   v("LayerCollision", LayerCollision);
   v("Explosion", Explosion);
+  v("DestroyEffect", DestroyEffect);
+  v("timeToLive", timeToLive);
+  v("soundHitEnemy", soundHitEnemy);
+  v("soundHitEnemyVolume", soundHitEnemyVolume);
+  v("soundHitNothing", soundHitNothing);
+  v("soundHitNothingVolume", soundHitNothingVolume);
+  v("ExplosionObj", ExplosionObj);
 }
 
 }  // namespace evacgame

@@ -1,7 +1,8 @@
 #pragma once
-// Projectile: the base of the game's missiles. It holds who fired it, where it goes and what
-// it carries, and sorts every trigger contact into one of the hooks below, which the
-// derived projectiles fill in. It is not placed on objects by itself.
+// Projectile: the base of the game's missiles. It holds who fired it, where it goes, what
+// it carries and what it leaves where it ends, and sorts every trigger contact into one of
+// the hooks below, which the derived projectiles fill in. It is not placed on objects by
+// itself.
 //
 // Contact rule, for a trigger contact with `other`:
 //   1. other's layer is not in LayerCollision      -> OnNotCollideWith(other)
@@ -13,6 +14,9 @@
 //   5. anything else                               -> OnCollideOther(other)
 #include <optional>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/content/asset_ref.h"
+#include "platform/content/template_asset.h"
 #include "platform/math/vec2.h"
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
@@ -30,9 +34,18 @@ class ICanTakeDamageBodyPart;
 
 class Projectile : public engine::Behaviour {
  public:
-  float Speed = 3.0f;      ///< world units per second
-  int LayerCollision = 0;  ///< layer mask of what it reacts to
-  bool Explosion = false;  ///< the explosive variant
+  using Clip = engine::AssetRef<engine::AudioClip>;
+
+  float Speed = 3.0f;                                ///< world units per second
+  int LayerCollision = 0;                            ///< layer mask of what it reacts to
+  bool Explosion = false;                            ///< the explosive variant
+  engine::AssetRef<engine::Template> DestroyEffect;  ///< pooled effect where it ends
+  float timeToLive = 3.0f;                           ///< seconds of flight
+  Clip soundHitEnemy;
+  float soundHitEnemyVolume = 0.5f;
+  Clip soundHitNothing;
+  float soundHitNothingVolume = 0.5f;
+  engine::AssetRef<engine::Template> ExplosionObj;  ///< made where an explosive one ends
 
   engine::GameObject* Owner() const { return owner_.Get(); }
   engine::Vec2 Direction() const { return direction_; }
@@ -76,6 +89,8 @@ class Projectile : public engine::Behaviour {
   engine::Vec2 Position2D() const;
   /// Turns the object's x-axis (in the world) along direction; a zero direction turns nothing.
   void TurnTowards(engine::Vec2 direction);
+  /// Shows the pooled DestroyEffect and, for an explosive one, the ExplosionObj where it is.
+  void ShowEnd();
 
   engine::Vec2 force;  ///< push passed to body-part targets
   /// Kept as a copy: the sender's record may be gone before the projectile lands.

@@ -2,11 +2,9 @@
 
 #include "core/game_manager.h"
 #include "frontend/sound_manager.h"
-#include "platform/content/content.h"
 #include "platform/content/field_visitor.h"
 #include "platform/math/vec3.h"
 #include "platform/object/game_object.h"
-#include "platform/pool/object_pool.h"
 #include "platform/time/time.h"
 
 namespace evacgame {
@@ -87,9 +85,7 @@ void SimpleProjectile::TakeDamage(float /*damage*/, engine::Vec2 /*force*/, engi
 }
 
 void SimpleProjectile::DestroyProjectile() {
-  const engine::Vec3 here = transform()->position();
-  if (DestroyEffect) engine::ObjectPool::Current().Spawn(*DestroyEffect.get(), here);
-  if (Explosion && ExplosionObj) engine::Instantiate(ExplosionObj.get(), here);
+  ShowEnd();
   Ending()->SetActive(false);
 }
 
@@ -101,13 +97,6 @@ engine::GameObject* SimpleProjectile::Ending() const {
 void SimpleProjectile::Fields(engine::FieldVisitor& v) {
   Projectile::Fields(v);
   v("Damage", Damage);
-  v("DestroyEffect", DestroyEffect);
-  v("timeToLive", timeToLive);
-  v("soundHitEnemy", soundHitEnemy);
-  v("soundHitEnemyVolume", soundHitEnemyVolume);
-  v("soundHitNothing", soundHitNothing);
-  v("soundHitNothingVolume", soundHitNothingVolume);
-  v("ExplosionObj", ExplosionObj);
   v("NormalFX", NormalFX);
   v("DartFX", DartFX);
   v("destroyParent", destroyParent);

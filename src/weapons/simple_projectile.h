@@ -4,9 +4,6 @@
 // one allowed to go back to its owner flies home instead of ending, and is put away on
 // arrival. It ends by deactivation (it may be pooled); a re-used one starts a new life.
 #include "core/i_listener.h"
-#include "platform/audio/audio_clip.h"
-#include "platform/content/asset_ref.h"
-#include "platform/content/template_asset.h"
 #include "platform/object/ref.h"
 #include "weapons/i_can_take_damage.h"
 #include "weapons/projectile.h"
@@ -15,21 +12,12 @@ namespace evacgame {
 
 class SimpleProjectile : public Projectile, public ICanTakeDamage, public IListener {
  public:
-  using Clip = engine::AssetRef<engine::AudioClip>;
-
   /// Within this distance of its owner a returning projectile has arrived.
   static constexpr float kArrivalDistance = 0.26f;
 
-  int Damage = 30;                                   ///< used while NewDamage is 0
-  engine::AssetRef<engine::Template> DestroyEffect;  ///< pooled effect where it ends
-  float timeToLive = 3.0f;                           ///< seconds of flight
-  Clip soundHitEnemy;
-  float soundHitEnemyVolume = 0.5f;
-  Clip soundHitNothing;
-  float soundHitNothingVolume = 0.5f;
-  engine::AssetRef<engine::Template> ExplosionObj;  ///< made where an explosive one ends
-  engine::Ref<engine::GameObject> NormalFX;         ///< shown by the normal variant
-  engine::Ref<engine::GameObject> DartFX;           ///< shown by the explosive variant
+  int Damage = 30;                           ///< used while NewDamage is 0
+  engine::Ref<engine::GameObject> NormalFX;  ///< shown by the normal variant
+  engine::Ref<engine::GameObject> DartFX;    ///< shown by the explosive variant
   /// The object put away at the end; the projectile's own when not set.
   engine::Ref<engine::GameObject> destroyParent;
 

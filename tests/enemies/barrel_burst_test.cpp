@@ -44,7 +44,7 @@ TEST_F(BarrelBurstTest, AnExplosionHurtsEachDamageableTargetInItsRadiusOnceWithT
   bystander->SetLayer(session->content().NameToLayer("Enemy"));
   bystander->transform()->SetPosition({-1, 0, 0});
   bystander->AddComponent<engine::BoxCollider2D>();
-  std::vector<test::HitProbe*> targets;
+  std::vector<test::DamageProbe*> targets;
   for (const Expected& e : expected) targets.push_back(Target(e.target, e.at, e.layer));
   Step();
 
@@ -55,9 +55,9 @@ TEST_F(BarrelBurstTest, AnExplosionHurtsEachDamageableTargetInItsRadiusOnceWithT
   for (size_t i = 0; i < targets.size(); ++i) {
     const Expected& e = expected[i];
     SCOPED_TRACE(e.target);
-    ASSERT_EQ(targets[i]->hits.size(), e.hitPoints.size());
+    ASSERT_EQ(targets[i]->taken.size(), e.hitPoints.size());
     for (size_t h = 0; h < e.hitPoints.size(); ++h) {
-      const test::Hit& hit = targets[i]->hits[h];
+      const test::DamageTaken& hit = targets[i]->taken[h];
       EXPECT_EQ(hit.damage, 20.0f);
       EXPECT_EQ(hit.force, Vec2(0, 0));
       EXPECT_NEAR(hit.hitPoint.x, e.hitPoints[h].x, 1e-4f);
@@ -66,7 +66,7 @@ TEST_F(BarrelBurstTest, AnExplosionHurtsEachDamageableTargetInItsRadiusOnceWithT
     }
   }
   Step(10);
-  for (test::HitProbe* target : targets) EXPECT_LE(target->hits.size(), 1u) << "an explosion is over at once";
+  for (test::DamageProbe* target : targets) EXPECT_LE(target->taken.size(), 1u) << "an explosion is over at once";
 }
 
 TEST_F(BarrelBurstTest, ARewardBarrelScattersItsItemsWithinAUnitOfItsCentre) {

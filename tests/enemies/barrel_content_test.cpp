@@ -50,7 +50,7 @@ TEST_F(BarrelContentTest, EachBarrelShakesWhenHitAndBurstsAsItsTypeSays) {
     engine::LogCapture log;
     engine::GameObject* object = Make(c.path, {x, -2});
     ASSERT_NE(object, nullptr);
-    test::HitProbe* enemy = Target("Enemy", {x + 2, -1.5f});
+    test::DamageProbe* enemy = Target("Enemy", {x + 2, -1.5f});
     Step();
     auto* barrel = object->GetComponent<Barrel>();
     EXPECT_EQ(barrel->barrelType, c.type);
@@ -76,9 +76,9 @@ TEST_F(BarrelContentTest, EachBarrelShakesWhenHitAndBurstsAsItsTypeSays) {
     size_t scattered = 0;
     for (const char* item : items) scattered += All(item).size();
     EXPECT_EQ(scattered, c.type == BARREL_TYPE::Rewarded ? 2u : 0u);
-    EXPECT_EQ(enemy->hits.size(), c.type == BARREL_TYPE::Explosion ? 1u : 0u);
-    if (!enemy->hits.empty()) {
-      EXPECT_EQ(enemy->hits.front().damage, 20.0f);
+    EXPECT_EQ(enemy->taken.size(), c.type == BARREL_TYPE::Explosion ? 1u : 0u);
+    if (!enemy->taken.empty()) {
+      EXPECT_EQ(enemy->taken.front().damage, 20.0f);
     }
     ExpectNoErrorsBut(log);
     for (const char* item : items) {

@@ -73,6 +73,20 @@ TEST_F(BarrelDamageTest, WithoutACameraABarrelSaysSoAndStaysHittableWhereverItIs
   EXPECT_TRUE(Hittable(barrel)) << "a camera that comes later does not switch it off for good";
 }
 
+TEST_F(BarrelDamageTest, ItsBarTakesTheSideOfTheBarrelsScaleAndAZeroScaleCountsAsMirrored) {
+  Barrel* barrel = Place("Barrels/Explosive", {0, 0});
+  auto bars = engine::FindObjectsOfType<HealthBarEnemyNew>(true);
+  ASSERT_EQ(bars.size(), 1u);
+  engine::Transform* bar = bars.front()->transform();
+  const engine::Vec3 authored = bar->localScale();
+  for (const float side : {-2.0f, 0.0f, 3.0f}) {
+    barrel->transform()->SetLocalScale({side, 1, 1});
+    Step();
+    const float expected = side > 0 ? std::fabs(authored.x) : -std::fabs(authored.x);
+    EXPECT_EQ(bar->localScale(), engine::Vec3(expected, authored.y, authored.z)) << "barrel scale " << side;
+  }
+}
+
 TEST_F(BarrelDamageTest, HitsWearTheBarrelDownByWholePointsAndTheLastOneBurstsIt) {
   struct Case {
     const char* name;

@@ -200,14 +200,14 @@ TEST(PlayerControllerTest, AStrikeHurtsOnlyOneTargetInsideItsCircle) {
   ASSERT_TRUE(level.Open());
   level.soldier->SetMelee();
   // The strike circle (radius 1) is centred 0.8 ahead of the soldier and 0.8 up: (0.8, -1.2).
-  test::Target* near = level.AddTarget("Near", {1.0f, -1.2f});
-  test::Target* far = level.AddTarget("Far", {1.4f, -1.2f});
-  test::Target* behind = level.AddTarget("Behind", {-2.0f, -1.2f});
+  test::DamageProbe* near = level.AddTarget("Near", {1.0f, -1.2f});
+  test::DamageProbe* far = level.AddTarget("Far", {1.4f, -1.2f});
+  test::DamageProbe* behind = level.AddTarget("Behind", {-2.0f, -1.2f});
   level.Press("Melee", 20);
-  const size_t struck = near->hits.size() + far->hits.size();
+  const size_t struck = near->taken.size() + far->taken.size();
   ASSERT_EQ(struck, 1u);
-  EXPECT_TRUE(behind->hits.empty());
-  const test::Hit& hit = (near->hits.empty() ? far : near)->hits.front();
+  EXPECT_TRUE(behind->taken.empty());
+  const test::DamageTaken& hit = (near->taken.empty() ? far : near)->taken.front();
   EXPECT_GE(hit.damage, 40.0f);
   EXPECT_LE(hit.damage, 50.0f);
   EXPECT_EQ(hit.damage, std::trunc(hit.damage));

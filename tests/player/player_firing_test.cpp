@@ -84,15 +84,15 @@ TEST(PlayerFiringTest, AShotgunShotCostsOneRoundAndCastsSixRaysWithTheirOwnSprea
   PlayerLevel level;
   ASSERT_TRUE(level.Open());
   GunTypeID* shotgun = level.Arm("Shotgun");  // accuracy 0, damage rolls from 50 %
-  test::Target* wall = level.AddTarget("Wall", {5, -1}, {0.5f, 30});
+  test::DamageProbe* wall = level.AddTarget("Wall", {5, -1}, {0.5f, 30});
   level.Press("Shoot", 2);
   EXPECT_EQ(shotgun->bullet(), kFull - 1);
   EXPECT_EQ(level.Played("Sounds/Fire"), 1u);
   EXPECT_EQ(level.Shown("Shell").size(), 1u);
 
-  ASSERT_EQ(wall->hits.size(), 6u) << "every pellet on the same target hurts it";
+  ASSERT_EQ(wall->taken.size(), 6u) << "every pellet on the same target hurts it";
   std::set<float> heights;
-  for (const test::Hit& hit : wall->hits) {
+  for (const test::DamageTaken& hit : wall->taken) {
     EXPECT_GE(hit.damage, 50.0f);
     EXPECT_LE(hit.damage, 100.0f);
     EXPECT_EQ(hit.damage, std::trunc(hit.damage));
@@ -131,10 +131,10 @@ TEST(PlayerFiringTest, AnAccurateGunShootsStraightAlongTheFacingAndRollsItsDamag
     ASSERT_TRUE(level.Open());
     level.Arm("Single");  // accuracy 1, damage rolls from 90 %
     if (!c.facingRight) level.soldier->transform()->SetEulerAngles({0, 180, 0});
-    test::Target* target = level.AddTarget("Target", {c.targetX, -1}, {0.3f, 0.3f});
+    test::DamageProbe* target = level.AddTarget("Target", {c.targetX, -1}, {0.3f, 0.3f});
     for (int shot = 0; shot < 10; ++shot) level.Press("Shoot", 13);
-    ASSERT_EQ(target->hits.size(), 10u);
-    for (const test::Hit& hit : target->hits) {
+    ASSERT_EQ(target->taken.size(), 10u);
+    for (const test::DamageTaken& hit : target->taken) {
       EXPECT_FLOAT_EQ(hit.hitPoint.y, -1.0f);
       EXPECT_GE(hit.damage, 90.0f);
       EXPECT_LE(hit.damage, 100.0f);
@@ -228,12 +228,12 @@ TEST(PlayerFiringTest, ADualGunFiresASecondVolleyThatCostsNothingAndEjectsNoShel
   PlayerLevel level;
   ASSERT_TRUE(level.Open());
   GunTypeID* gun = level.Arm("Dual");  // the second volley 0.1 s after the shot
-  test::Target* target = level.AddTarget("Target", {5, -1});
+  test::DamageProbe* target = level.AddTarget("Target", {5, -1});
   level.Press("Shoot", 3);
-  EXPECT_EQ(target->hits.size(), 1u);
+  EXPECT_EQ(target->taken.size(), 1u);
   EXPECT_EQ(level.Played("Sounds/Fire"), 1u);
   level.Step(8);
-  EXPECT_EQ(target->hits.size(), 2u);
+  EXPECT_EQ(target->taken.size(), 2u);
   EXPECT_EQ(level.Played("Sounds/Fire"), 2u);
   EXPECT_EQ(level.Played("Sounds/Shell"), 2u);
   EXPECT_EQ(level.Shown("Tracer").size(), 2u);

@@ -23,28 +23,11 @@
 #include "player/player_components.h"
 #include "player/player_controller.h"
 #include "player/player_links.h"
+#include "weapons/damage_probe.h"
 #include "weapons/gun_links.h"
 #include "weapons/gun_manager.h"
-#include "weapons/i_can_take_damage.h"
 
 namespace evacgame::test {
-
-/// What a target was hit with.
-struct Hit {
-  float damage = 0.0f;
-  engine::Vec2 force;
-  engine::Vec2 hitPoint;
-  engine::GameObject* instigator = nullptr;
-};
-
-class Target : public engine::Behaviour, public ICanTakeDamage {
- public:
-  void TakeDamage(float damage, engine::Vec2 force, engine::Vec2 hitPoint, engine::GameObject* instigator,
-                  BODYPART /*bodyPart*/, const WeaponEffect* /*weaponEffect*/, WEAPON_EFFECT /*forceEffect*/) override {
-    hits.push_back({damage, force, hitPoint, instigator});
-  }
-  std::vector<Hit> hits;
-};
 
 class PlayerLevel {
  public:
@@ -114,8 +97,8 @@ class PlayerLevel {
     object->AddComponent<engine::BoxCollider2D>()->SetSize(size);
     return object;
   }
-  Target* AddTarget(const std::string& name, engine::Vec2 at, engine::Vec2 size = {0.5f, 2.0f}) {
-    return Block(name, at, size, "Enemy")->AddComponent<Target>();
+  DamageProbe* AddTarget(const std::string& name, engine::Vec2 at, engine::Vec2 size = {0.5f, 2.0f}) {
+    return Block(name, at, size, "Enemy")->AddComponent<DamageProbe>();
   }
 
   /// Live objects of that name: pooled effects are never switched off by the test content,

@@ -31,7 +31,7 @@
 #include "progress/i_can_collect.h"
 #include "progress/pickup_components.h"
 #include "progress/pickup_links.h"
-#include "weapons/i_can_take_damage.h"
+#include "weapons/damage_probe.h"
 
 namespace evacgame::test {
 
@@ -42,23 +42,6 @@ class Collector : public engine::Behaviour {
     if (auto* pickup = other->gameObject()->GetComponent<ICanCollect>()) pickup->Collect();
   }
   std::vector<int> heals;  ///< amounts given through the heal link
-};
-
-/// One hit as the receiver saw it.
-struct Hit {
-  float damage = 0.0f;
-  engine::Vec2 force;
-  engine::Vec2 hitPoint;
-  engine::GameObject* instigator = nullptr;
-};
-
-class HitProbe : public engine::Behaviour, public ICanTakeDamage {
- public:
-  void TakeDamage(float damage, engine::Vec2 force, engine::Vec2 hitPoint, engine::GameObject* instigator, BODYPART,
-                  const WeaponEffect*, WEAPON_EFFECT) override {
-    hits.push_back({damage, force, hitPoint, instigator});
-  }
-  std::vector<Hit> hits;
 };
 
 class PickupRange : public ::testing::Test {
@@ -147,12 +130,12 @@ class PickupRange : public ::testing::Test {
     soldier->transform()->SetPosition(engine::Vec3(at));
     Step(2);
   }
-  HitProbe* Target(const std::string& name, engine::Vec2 at, const char* layer = "Enemy") {
+  DamageProbe* Target(const std::string& name, engine::Vec2 at, const char* layer = "Enemy") {
     engine::GameObject* object = engine::GameObject::Create(name);
     object->SetLayer(session->content().NameToLayer(layer));
     object->transform()->SetPosition(engine::Vec3(at));
     object->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
-    return object->AddComponent<HitProbe>();
+    return object->AddComponent<DamageProbe>();
   }
 
   /// Live objects of that name, active or not.

@@ -19,6 +19,7 @@
 #include "platform/pool/object_pool.h"
 #include "platform/prefs/memory_prefs_backend.h"
 #include "weapons/arrow_projectile.h"
+#include "weapons/damage_probe.h"
 #include "weapons/i_can_take_damage.h"
 #include "weapons/i_can_take_damage_body_part.h"
 #include "weapons/projectile_components.h"
@@ -26,39 +27,11 @@
 
 namespace evacgame::test {
 
-/// One call of either damage interface, as the receiver saw it.
-struct DamageTaken {
-  float damage = 0.0f;
-  engine::Vec2 force;
-  engine::Vec2 hitPoint;
-  engine::GameObject* instigator = nullptr;
-  BODYPART bodyPart = BODYPART::NONE;
-  std::optional<WeaponEffect> effect;
-  WEAPON_EFFECT forceEffect = WEAPON_EFFECT::NONE;
-  float pushBackPercent = 0.0f;
-  float knockDownRagdollPercent = 0.0f;
-  float shockPercent = 0.0f;
-};
-
 inline WeaponEffect Effect(WEAPON_EFFECT type) {
   WeaponEffect effect;
   effect.effectType = type;
   return effect;
 }
-
-class DamageProbe : public engine::Behaviour, public ICanTakeDamage {
- public:
-  void TakeDamage(float damage, engine::Vec2 force, engine::Vec2 hitPoint, engine::GameObject* instigator,
-                  BODYPART bodyPart, const WeaponEffect* effect, WEAPON_EFFECT forceEffect) override {
-    taken.push_back({damage, force, hitPoint, instigator, bodyPart, Copy(effect), forceEffect});
-    if (diesOfAHit) gameObject()->SetActive(false);
-  }
-  static std::optional<WeaponEffect> Copy(const WeaponEffect* effect) {
-    return effect ? std::optional<WeaponEffect>(*effect) : std::nullopt;
-  }
-  std::vector<DamageTaken> taken;
-  bool diesOfAHit = false;  ///< switches its object off when hit, as a dying enemy does
-};
 
 class BodyPartProbe : public engine::Behaviour, public ICanTakeDamageBodyPart {
  public:
