@@ -1,12 +1,12 @@
 #include "core/game_mode.h"
 
-#include <limits>
 #include <string>
 #include <utility>
 
 #include "frontend/fps_display.h"
 #include "platform/content/field_visitor.h"
 #include "platform/input/input_system.h"
+#include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 #include "platform/prefs/player_prefs.h"
@@ -22,12 +22,6 @@ engine::Ref<GameMode> instance;
 constexpr int kUnlockLevelPass = 999;
 constexpr int kUnlockAllLevelPass = 999999;
 constexpr int kCheatCoins = 999999;
-int SaturatingAdd(int a, int b) {
-  long long sum = static_cast<long long>(a) + b;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
 }  // namespace
 
 GameMode* GameMode::Instance() { return instance.Get(); }
@@ -60,7 +54,7 @@ void GameMode::DeveloperShortcuts() {
   }
   // Saturates rather than wrapping the balance round to a negative one.
   if (input.GetKeyDown(engine::KeyCode::G)) {
-    GlobalValue::SavedCoins(SaturatingAdd(GlobalValue::SavedCoins(), kCheatCoins));
+    GlobalValue::SavedCoins(engine::Mathf::SaturatingAdd(GlobalValue::SavedCoins(), kCheatCoins));
   }
   if (input.GetKeyDown(engine::KeyCode::A)) GlobalValue::LevelPass(kUnlockAllLevelPass);
 }

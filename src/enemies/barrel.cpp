@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "frontend/sound_manager.h"
 #include "platform/content/content.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
+#include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
@@ -24,12 +24,6 @@ int TruncatedDamage(float damage) {
   if (std::isnan(damage)) return 0;
   constexpr float kLimit = 1e9f;
   return static_cast<int>(std::clamp(damage, -kLimit, kLimit));
-}
-
-int SaturatingSubtract(int a, int b) {
-  const long long difference = static_cast<long long>(a) - b;
-  return static_cast<int>(
-      std::clamp<long long>(difference, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -61,7 +55,7 @@ void Barrel::TakeDamage(float hitDamage, engine::Vec2 /*force*/, engine::Vec2 /*
                         engine::GameObject* /*instigator*/, BODYPART /*bodyPart*/, const WeaponEffect* /*weaponEffect*/,
                         WEAPON_EFFECT /*forceEffect*/) {
   if (!standing) return;
-  currentHealth = SaturatingSubtract(currentHealth, TruncatedDamage(hitDamage));
+  currentHealth = engine::Mathf::SaturatingSubtract(currentHealth, TruncatedDamage(hitDamage));
   if (healthBar) healthBar->UpdateValue(HealthFraction());
   if (currentHealth >= 1) {
     if (anim) anim->SetTrigger("hit");

@@ -1,7 +1,5 @@
 #include "progress/coin_item.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "frontend/floating_text_manager.h"
@@ -9,23 +7,16 @@
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
 #include "platform/math/color.h"
+#include "platform/math/mathf.h"
 #include "progress/global_value.h"
 
 namespace evacgame {
-
-namespace {
-// A coin's value is content; the saved balance must not wrap round.
-int SaturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-}  // namespace
 
 void CoinItem::Init(int _rewarded) { rewarded = _rewarded; }
 
 void CoinItem::Collect() {
   if (!LiesInLevel(*gameObject())) return;
-  GlobalValue::SavedCoins(SaturatingAdd(GlobalValue::SavedCoins(), rewarded));
+  GlobalValue::SavedCoins(engine::Mathf::SaturatingAdd(GlobalValue::SavedCoins(), rewarded));
   SoundManager::PlaySfx(sound);
   if (FloatingTextManager* texts = FloatingTextManager::Instance()) {
     texts->ShowText("+" + std::to_string(rewarded), transform()->position().xy(), {0.0f, 0.0f},

@@ -1,7 +1,6 @@
 #include "weapons/gun_manager.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "core/game_manager.h"
@@ -10,6 +9,7 @@
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
+#include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
 #include "progress/global_value.h"
 #include "weapons/gun_links.h"
@@ -18,12 +18,6 @@ namespace evacgame {
 
 namespace {
 engine::Ref<GunManager> instance;
-
-// A pickup's amount may be anything content says; the stock must not wrap round.
-int SaturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 bool SameGun(const GunTypeID* a, const GunTypeID* b) { return a && b && a->gunID == b->gunID; }
 }  // namespace
@@ -59,7 +53,7 @@ void GunManager::RemoveGun(GunTypeID* gunID) {
 
 void GunManager::AddBullet(int amount) {
   for (const engine::Ref<GunTypeID>& ref : listGunPicked) {
-    if (GunTypeID* gun = ref.Get()) gun->bullet(SaturatingAdd(gun->bullet(), amount));
+    if (GunTypeID* gun = ref.Get()) gun->bullet(engine::Mathf::SaturatingAdd(gun->bullet(), amount));
   }
 }
 
