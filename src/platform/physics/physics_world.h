@@ -88,7 +88,10 @@ class PhysicsWorld final : public EngineService {
   void RefreshBodyType(Rigidbody2D& body);
   BodyMass MassOf(const Rigidbody2D& body) const;
 
-  bool MakeShape(Collider2D& collider);
+  /// The collider's geometry in canonical form; on bad geometry logs why the collider
+  /// takes no part and returns false.
+  static bool CheckedGeometry(const Collider2D& collider, ShapeGeometry& geometry);
+  void MakeShape(Collider2D& collider);
   void DropShape(Collider2D& collider, Removal removal);
   ShapeDef DefOf(Collider2D& collider, ShapeGeometry geometry) const;
   Rigidbody2D* FindBody(const Collider2D& collider) const;
