@@ -31,8 +31,6 @@ constexpr float kSlop = 1e-5f;
 
 bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-bool IsFinite(Vec2d v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 bool IsFinite(const Placementd& p) { return IsFinite(p.position) && IsFinite(p.rotation) && IsFinite(p.scale); }
 
 Vec2 Rotate(Vec2 v, float degrees) {
