@@ -27,23 +27,6 @@ double SegmentDistanceSq(Vec2d p, Vec2d a, Vec2d b) { return (p - ClosestOnSegme
 
 CastHit StartsInside(Vec2d origin, Vec2d direction) { return {true, 0.0, origin, -direction}; }
 
-CastHit RayCircle(Vec2d center, double radius, Vec2d origin, Vec2d direction, double maxDistance) {
-  Vec2d m = origin - center;
-  double rr = radius * radius;
-  if (m.SqrLength() <= rr) return StartsInside(origin, direction);
-  double b = Dot(m, direction);
-  if (b >= 0.0) return {};
-  // Measured from the closest approach instead of solving the quadratic directly, which
-  // loses every digit when the circle is small and far away.
-  Vec2d closest = m - direction * b;
-  double h = rr - closest.SqrLength();
-  if (h < 0.0) return {};
-  double t = std::max(0.0, -b - std::sqrt(h));
-  if (t > maxDistance) return {};
-  Vec2d point = origin + direction * t;
-  return {true, t, point, (point - center).Normalized()};
-}
-
 // Parameter along the ray where it meets segment ab, or a negative value.
 double RaySegment(Vec2d origin, Vec2d direction, Vec2d a, Vec2d b, double maxDistance) {
   Vec2d e = b - a;
@@ -114,7 +97,7 @@ struct SweepBest {
     }
   }
   void OfferCircle(Vec2d c, double r, Vec2d origin, Vec2d direction, double maxDistance) {
-    CastHit h = RayCircle(c, r, origin, direction, std::min(maxDistance, distance));
+    CastHit h = RayCastCircle(c, r, origin, direction, std::min(maxDistance, distance));
     if (h.hit) Offer(h.distance, h.normal);
   }
   void OfferEdge(Vec2d a, Vec2d b, Vec2d n, double r, Vec2d origin, Vec2d direction, double maxDistance) {
@@ -367,7 +350,20 @@ double PolygonSeparation(const WorldShape& shape, Vec2d p) {
 }  // namespace
 
 CastHit RayCastCircle(Vec2d center, double radius, Vec2d origin, Vec2d direction, double maxDistance) {
-  return RayCircle(center, radius, origin, direction, maxDistance);
+  Vec2d m = origin - center;
+  double rr = radius * radius;
+  if (m.SqrLength() <= rr) return StartsInside(origin, direction);
+  double b = Dot(m, direction);
+  if (b >= 0.0) return {};
+  // Measured from the closest approach instead of solving the quadratic directly, which
+  // loses every digit when the circle is small and far away.
+  Vec2d closest = m - direction * b;
+  double h = rr - closest.SqrLength();
+  if (h < 0.0) return {};
+  double t = std::max(0.0, -b - std::sqrt(h));
+  if (t > maxDistance) return {};
+  Vec2d point = origin + direction * t;
+  return {true, t, point, (point - center).Normalized()};
 }
 
 CastHit RayCastBox(const Aabbd& box, Vec2d origin, Vec2d direction, double maxDistance) {
@@ -404,7 +400,7 @@ CastHit RayCastShape(const WorldShape& shape, Vec2d origin, Vec2d direction, dou
   if (shape.empty) return {};
   switch (shape.form) {
     case ShapeForm::Circle:
-      return RayCircle(shape.center, shape.radius, origin, direction, maxDistance);
+      return RayCastCircle(shape.center, shape.radius, origin, direction, maxDistance);
     case ShapeForm::Polygon:
       return RayPolygon(shape, origin, direction, maxDistance);
     case ShapeForm::Chain:
