@@ -17,9 +17,9 @@
 // The shapes live in the physics space in double precision; the world converts the game's
 // float vectors on the way in and rounds results to floats on the way out.
 //
-// Queries see triggers while queriesHitTriggers is on. It is on by default, as in the
-// engines this API follows: a pickup or zone is found by the queries that look for it, and a
-// query that must ignore triggers masks their layer or switches the setting off.
+// Queries see triggers while queriesHitTriggers is on. It is on by default, so a pickup or
+// zone is found by the queries that look for it; a query that must ignore triggers masks
+// their layer or switches the setting off.
 //
 // Layer masks are ints with one bit per layer (-1 = every layer), as Content::GetMask makes.
 // Bad query input (a non-finite value, a negative radius or distance) logs one error line
