@@ -46,6 +46,8 @@ class PhysicsWorld final : public EngineService {
   /// with `who` (the object or call that wanted it).
   static PhysicsWorld* Find(std::string_view who);
 
+  static constexpr Vec2 kDefaultGravity = {0.0f, -9.81f};
+
   Vec2 gravity() const { return gravity_; }
   void SetGravity(Vec2 gravity) { gravity_ = gravity; }
   bool queriesHitTriggers() const { return queriesHitTriggers_; }
@@ -111,7 +113,7 @@ class PhysicsWorld final : public EngineService {
   Collider2D* ColliderOf(int32_t shape) const;
   void ToColliders(std::vector<Collider2D*>& results);
 
-  Vec2 gravity_ = {0.0f, -9.81f};
+  Vec2 gravity_ = kDefaultGravity;
   bool queriesHitTriggers_ = true;
   PhysicsSpace space_;
   TriggerDispatcher triggers_;
