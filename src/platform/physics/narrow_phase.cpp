@@ -25,24 +25,24 @@ Vec2d ClosestOnSegment(Vec2d p, Vec2d a, Vec2d b) {
 
 double SegmentDistanceSq(Vec2d p, Vec2d a, Vec2d b) { return (p - ClosestOnSegment(p, a, b)).SqrLength(); }
 
-CastHit StartsInside(Vec2d origin, Vec2d direction) { return {true, 0.0, origin, -direction}; }
-
-CastHit RayCircle(Vec2d center, double radius, Vec2d origin, Vec2d direction, double maxDistance) {
-  Vec2d m = origin - center;
-  double rr = radius * radius;
-  if (m.SqrLength() <= rr) return StartsInside(origin, direction);
-  double b = Dot(m, direction);
-  if (b >= 0.0) return {};
-  // Measured from the closest approach instead of solving the quadratic directly, which
-  // loses every digit when the circle is small and far away.
-  Vec2d closest = m - direction * b;
-  double h = rr - closest.SqrLength();
-  if (h < 0.0) return {};
-  double t = std::max(0.0, -b - std::sqrt(h));
-  if (t > maxDistance) return {};
-  Vec2d point = origin + direction * t;
-  return {true, t, point, (point - center).Normalized()};
+// Point nearest to p on the edges joining consecutive points; `closed` also joins the last
+// point back to the first.
+Vec2d NearestOnEdges(const Vec2d* points, int count, bool closed, Vec2d p) {
+  Vec2d best = points[0];
+  double bestSq = kInfinity;
+  int edges = closed ? count : count - 1;
+  for (int i = 0; i < edges; ++i) {
+    Vec2d c = ClosestOnSegment(p, points[At(i)], points[At((i + 1) % count)]);
+    double dd = (p - c).SqrLength();
+    if (dd < bestSq) {
+      bestSq = dd;
+      best = c;
+    }
+  }
+  return best;
 }
+
+CastHit StartsInside(Vec2d origin, Vec2d direction) { return {true, 0.0, origin, -direction}; }
 
 // Parameter along the ray where it meets segment ab, or a negative value.
 double RaySegment(Vec2d origin, Vec2d direction, Vec2d a, Vec2d b, double maxDistance) {
@@ -114,7 +114,7 @@ struct SweepBest {
     }
   }
   void OfferCircle(Vec2d c, double r, Vec2d origin, Vec2d direction, double maxDistance) {
-    CastHit h = RayCircle(c, r, origin, direction, std::min(maxDistance, distance));
+    CastHit h = RayCastCircle(c, r, origin, direction, std::min(maxDistance, distance));
     if (h.hit) Offer(h.distance, h.normal);
   }
   void OfferEdge(Vec2d a, Vec2d b, Vec2d n, double r, Vec2d origin, Vec2d direction, double maxDistance) {
@@ -279,15 +279,7 @@ CoreContact ContactWithCore(const Convex& piece, Vec2d p) {
     }
   }
   contact.inside = contact.separation <= 0.0;
-  double best = kInfinity;
-  for (int i = 0; !contact.inside && i < piece.count; ++i) {
-    Vec2d c = ClosestOnSegment(p, piece.points[At(i)], piece.points[At((i + 1) % piece.count)]);
-    double dd = (p - c).SqrLength();
-    if (dd < best) {
-      best = dd;
-      contact.nearest = c;
-    }
-  }
+  if (!contact.inside) contact.nearest = NearestOnEdges(piece.points, piece.count, true, p);
   return contact;
 }
 
@@ -367,7 +359,20 @@ double PolygonSeparation(const WorldShape& shape, Vec2d p) {
 }  // namespace
 
 CastHit RayCastCircle(Vec2d center, double radius, Vec2d origin, Vec2d direction, double maxDistance) {
-  return RayCircle(center, radius, origin, direction, maxDistance);
+  Vec2d m = origin - center;
+  double rr = radius * radius;
+  if (m.SqrLength() <= rr) return StartsInside(origin, direction);
+  double b = Dot(m, direction);
+  if (b >= 0.0) return {};
+  // Measured from the closest approach instead of solving the quadratic directly, which
+  // loses every digit when the circle is small and far away.
+  Vec2d closest = m - direction * b;
+  double h = rr - closest.SqrLength();
+  if (h < 0.0) return {};
+  double t = std::max(0.0, -b - std::sqrt(h));
+  if (t > maxDistance) return {};
+  Vec2d point = origin + direction * t;
+  return {true, t, point, (point - center).Normalized()};
 }
 
 CastHit RayCastBox(const Aabbd& box, Vec2d origin, Vec2d direction, double maxDistance) {
@@ -404,7 +409,7 @@ CastHit RayCastShape(const WorldShape& shape, Vec2d origin, Vec2d direction, dou
   if (shape.empty) return {};
   switch (shape.form) {
     case ShapeForm::Circle:
-      return RayCircle(shape.center, shape.radius, origin, direction, maxDistance);
+      return RayCastCircle(shape.center, shape.radius, origin, direction, maxDistance);
     case ShapeForm::Polygon:
       return RayPolygon(shape, origin, direction, maxDistance);
     case ShapeForm::Chain:
@@ -467,24 +472,11 @@ Vec2d ClosestPoint(const WorldShape& shape, Vec2d point) {
     }
     case ShapeForm::Polygon:
       if (PolygonSeparation(shape, point) <= 0.0) return point;
-      break;
+      return NearestOnEdges(shape.vertices.data(), shape.count, true, point);
     case ShapeForm::Chain:
-      break;
+      return NearestOnEdges(shape.chain.data(), static_cast<int>(shape.chain.size()), false, point);
   }
-  const Vec2d* points = shape.form == ShapeForm::Chain ? shape.chain.data() : shape.vertices.data();
-  int count = shape.form == ShapeForm::Chain ? static_cast<int>(shape.chain.size()) : shape.count;
-  int edges = shape.form == ShapeForm::Chain ? count - 1 : count;
-  Vec2d best = points[0];
-  double bestSq = kInfinity;
-  for (int i = 0; i < edges; ++i) {
-    Vec2d c = ClosestOnSegment(point, points[At(i)], points[At((i + 1) % count)]);
-    double dd = (point - c).SqrLength();
-    if (dd < bestSq) {
-      bestSq = dd;
-      best = c;
-    }
-  }
-  return best;
+  return point;
 }
 
 Penetration FindPenetration(const WorldShape& body, const WorldShape& obstacle) {

@@ -11,7 +11,7 @@ PhysicsWorld* World() { return PhysicsWorld::Find("Physics2D"); }
 
 Vec2 Physics2D::gravity() {
   PhysicsWorld* world = World();
-  return world ? world->gravity() : Vec2{0.0f, -9.81f};
+  return world ? world->gravity() : PhysicsWorld::kDefaultGravity;
 }
 
 void Physics2D::SetGravity(Vec2 gravity) {

@@ -31,8 +31,6 @@ constexpr float kSlop = 1e-5f;
 
 bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-bool IsFinite(Vec2d v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 bool IsFinite(const Placementd& p) { return IsFinite(p.position) && IsFinite(p.rotation) && IsFinite(p.scale); }
 
 Vec2 Rotate(Vec2 v, float degrees) {
@@ -126,16 +124,19 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider, Removal removal) {
 
 void PhysicsWorld::DeliverExitsOf(const Collider2D& collider) { triggers_.DeliverExitsOf(collider.Id()); }
 
-bool PhysicsWorld::MakeShape(Collider2D& collider) {
-  ShapeGeometry geometry = collider.Geometry();
+bool PhysicsWorld::CheckedGeometry(const Collider2D& collider, ShapeGeometry& geometry) {
+  geometry = collider.Geometry();
   std::string bad = CanonicalizeGeometry(geometry);
-  if (!bad.empty()) {
-    Log::Error("Physics: a collider on '" + collider.name() + "' takes no part: " + bad);
-    return false;
-  }
+  if (bad.empty()) return true;
+  Log::Error("Physics: a collider on '" + collider.name() + "' takes no part: " + bad);
+  return false;
+}
+
+void PhysicsWorld::MakeShape(Collider2D& collider) {
+  ShapeGeometry geometry;
+  if (!CheckedGeometry(collider, geometry)) return;
   watched_[collider.slot_].placed = collider.transform()->worldVersion();
   collider.shape_ = space_.CreateShape(DefOf(collider, std::move(geometry)));
-  return true;
 }
 
 void PhysicsWorld::DropShape(Collider2D& collider, Removal removal) {
@@ -164,14 +165,12 @@ void PhysicsWorld::RefreshGeometry(Collider2D& collider) {
     MakeShape(collider);
     return;
   }
-  ShapeGeometry geometry = collider.Geometry();
-  std::string bad = CanonicalizeGeometry(geometry);
-  if (bad.empty()) {
+  ShapeGeometry geometry;
+  if (CheckedGeometry(collider, geometry)) {
     space_.SetGeometry(collider.shape_, std::move(geometry));
-    return;
+  } else {
+    DropShape(collider, Removal::Disabled);
   }
-  Log::Error("Physics: a collider on '" + collider.name() + "' takes no part: " + bad);
-  DropShape(collider, Removal::Disabled);
 }
 
 void PhysicsWorld::RefreshTrigger(Collider2D& collider) {

@@ -17,9 +17,9 @@
 // The shapes live in the physics space in double precision; the world converts the game's
 // float vectors on the way in and rounds results to floats on the way out.
 //
-// Queries see triggers while queriesHitTriggers is on. It is on by default, as in the
-// engines this API follows: a pickup or zone is found by the queries that look for it, and a
-// query that must ignore triggers masks their layer or switches the setting off.
+// Queries see triggers while queriesHitTriggers is on. It is on by default, so a pickup or
+// zone is found by the queries that look for it; a query that must ignore triggers masks
+// their layer or switches the setting off.
 //
 // Layer masks are ints with one bit per layer (-1 = every layer), as Content::GetMask makes.
 // Bad query input (a non-finite value, a negative radius or distance) logs one error line
@@ -45,6 +45,8 @@ class PhysicsWorld final : public EngineService {
   /// The physics world of the current engine; nullptr when there is none, logged once
   /// with `who` (the object or call that wanted it).
   static PhysicsWorld* Find(std::string_view who);
+
+  static constexpr Vec2 kDefaultGravity = {0.0f, -9.81f};
 
   Vec2 gravity() const { return gravity_; }
   void SetGravity(Vec2 gravity) { gravity_ = gravity; }
@@ -88,7 +90,10 @@ class PhysicsWorld final : public EngineService {
   void RefreshBodyType(Rigidbody2D& body);
   BodyMass MassOf(const Rigidbody2D& body) const;
 
-  bool MakeShape(Collider2D& collider);
+  /// The collider's geometry in canonical form; on bad geometry logs why the collider
+  /// takes no part and returns false.
+  static bool CheckedGeometry(const Collider2D& collider, ShapeGeometry& geometry);
+  void MakeShape(Collider2D& collider);
   void DropShape(Collider2D& collider, Removal removal);
   ShapeDef DefOf(Collider2D& collider, ShapeGeometry geometry) const;
   Rigidbody2D* FindBody(const Collider2D& collider) const;
@@ -108,7 +113,7 @@ class PhysicsWorld final : public EngineService {
   Collider2D* ColliderOf(int32_t shape) const;
   void ToColliders(std::vector<Collider2D*>& results);
 
-  Vec2 gravity_ = {0.0f, -9.81f};
+  Vec2 gravity_ = kDefaultGravity;
   bool queriesHitTriggers_ = true;
   PhysicsSpace space_;
   TriggerDispatcher triggers_;

@@ -52,5 +52,6 @@ constexpr Vec2d operator*(double s, Vec2d v) { return {v.x * s, v.y * s}; }
 constexpr double Dot(Vec2d a, Vec2d b) { return a.x * b.x + a.y * b.y; }
 /// z of the 3D cross product: positive when b is counter-clockwise of a.
 constexpr double Cross(Vec2d a, Vec2d b) { return a.x * b.y - a.y * b.x; }
+inline bool IsFinite(Vec2d v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 }  // namespace engine

@@ -8,8 +8,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-bool IsFinite(Vec2d v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 Vec2d Rotate(Vec2d v, double c, double s) { return {c * v.x - s * v.y, s * v.x + c * v.y}; }
 
 // Andrew's monotone chain; collinear and repeated points are dropped, so a hull with fewer

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/log/log.h"
-#include "platform/math/quaternion.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace engine {
@@ -207,10 +206,29 @@ TEST_F(QueryTest, CircleCastsReportTheCentreTravelAndOverlapsAtTheStart) {
   EXPECT_NEAR(wide[1].distance, 6.0f - std::sqrt(3.5f * 3.5f - 4.0f), kTol);
 }
 
-struct OverlapCase {
-  const char* name;
+// One overlap query in both its forms: every touching collider, and the first of them.
+struct OverlapQuery {
   std::function<std::vector<Collider2D*>()> all;
   std::function<Collider2D*()> first;
+};
+
+OverlapQuery CircleQuery(Vec2 point, float radius, int layerMask = Physics2D::AllLayers) {
+  return {[=] { return Physics2D::OverlapCircleAll(point, radius, layerMask); },
+          [=] { return Physics2D::OverlapCircle(point, radius, layerMask); }};
+}
+
+OverlapQuery BoxQuery(Vec2 point, Vec2 size, float angle) {
+  return {[=] { return Physics2D::OverlapBoxAll(point, size, angle); },
+          [=] { return Physics2D::OverlapBox(point, size, angle); }};
+}
+
+OverlapQuery PointQuery(Vec2 point) {
+  return {[=] { return Physics2D::OverlapPointAll(point); }, [=] { return Physics2D::OverlapPoint(point); }};
+}
+
+struct OverlapCase {
+  const char* name;
+  OverlapQuery query;
   std::vector<std::string> expected;
 };
 
@@ -220,106 +238,22 @@ TEST_F(QueryTest, OverlapsFindEveryTouchingColliderInCreationOrder) {
   Edge("ground", {{-10, -3}, {10, -3}});
   Place("triangle", {0, 4})->AddComponent<PolygonCollider2D>()->SetPoints({{-1, -1}, {1, -1}, {0, 1}});
   const OverlapCase cases[] = {
-      {"point on the circle's rim",
-       [] {
-         return Physics2D::OverlapCircleAll({2, 0}, 0.0f);
-       },
-       [] {
-         return Physics2D::OverlapCircle({2, 0}, 0.0f);
-       },
-       {"circle"}},
-      {"circle reaching both",
-       [] {
-         return Physics2D::OverlapCircleAll({1.5f, 0}, 0.5f);
-       },
-       [] {
-         return Physics2D::OverlapCircle({1.5f, 0}, 0.5f);
-       },
-       {"box", "circle"}},
-      {"circle masked",
-       [] {
-         return Physics2D::OverlapCircleAll({1.5f, 0}, 0.5f, 1 << 2);
-       },
-       [] {
-         return Physics2D::OverlapCircle({1.5f, 0}, 0.5f, 1 << 2);
-       },
-       {"circle"}},
-      {"circle just short of the corner",
-       [] {
-         return Physics2D::OverlapCircleAll({2, 2}, 1.41f);
-       },
-       [] {
-         return Physics2D::OverlapCircle({2, 2}, 1.41f);
-       },
-       {"circle"}},
-      {"circle on the ground",
-       [] {
-         return Physics2D::OverlapCircleAll({5, -2}, 1.0f);
-       },
-       [] {
-         return Physics2D::OverlapCircle({5, -2}, 1.0f);
-       },
-       {"ground"}},
-      {"box across all",
-       [] {
-         return Physics2D::OverlapBoxAll({0, 0}, {7, 7}, 0.0f);
-       },
-       [] {
-         return Physics2D::OverlapBox({0, 0}, {7, 7}, 0.0f);
-       },
-       {"box", "circle", "ground", "triangle"}},
-      {"box turned into the gap",
-       [] {
-         return Physics2D::OverlapBoxAll({0, 2.5f}, {0.2f, 0.2f}, 45.0f);
-       },
-       [] {
-         return Physics2D::OverlapBox({0, 2.5f}, {0.2f, 0.2f}, 45.0f);
-       },
-       {}},
-      {"turned box corner above the triangle tip",
-       [] {
-         return Physics2D::OverlapBoxAll({0, 5.72f}, {1, 1}, 45.0f);
-       },
-       [] {
-         return Physics2D::OverlapBox({0, 5.72f}, {1, 1}, 45.0f);
-       },
-       {}},
-      {"turned box corner past the triangle tip",
-       [] {
-         return Physics2D::OverlapBoxAll({0, 5.7f}, {1, 1}, 45.0f);
-       },
-       [] {
-         return Physics2D::OverlapBox({0, 5.7f}, {1, 1}, 45.0f);
-       },
-       {"triangle"}},
-      {"point on the box edge",
-       [] {
-         return Physics2D::OverlapPointAll({1, 0.5f});
-       },
-       [] {
-         return Physics2D::OverlapPoint({1, 0.5f});
-       },
-       {"box"}},
-      {"point inside the triangle",
-       [] {
-         return Physics2D::OverlapPointAll({0, 4});
-       },
-       [] {
-         return Physics2D::OverlapPoint({0, 4});
-       },
-       {"triangle"}},
-      {"point in the open",
-       [] {
-         return Physics2D::OverlapPointAll({0, 1.5f});
-       },
-       [] {
-         return Physics2D::OverlapPoint({0, 1.5f});
-       },
-       {}},
+      {"point on the circle's rim", CircleQuery({2, 0}, 0.0f), {"circle"}},
+      {"circle reaching both", CircleQuery({1.5f, 0}, 0.5f), {"box", "circle"}},
+      {"circle masked", CircleQuery({1.5f, 0}, 0.5f, 1 << 2), {"circle"}},
+      {"circle just short of the corner", CircleQuery({2, 2}, 1.41f), {"circle"}},
+      {"circle on the ground", CircleQuery({5, -2}, 1.0f), {"ground"}},
+      {"box across all", BoxQuery({0, 0}, {7, 7}, 0.0f), {"box", "circle", "ground", "triangle"}},
+      {"box turned into the gap", BoxQuery({0, 2.5f}, {0.2f, 0.2f}, 45.0f), {}},
+      {"turned box corner above the triangle tip", BoxQuery({0, 5.72f}, {1, 1}, 45.0f), {}},
+      {"turned box corner past the triangle tip", BoxQuery({0, 5.7f}, {1, 1}, 45.0f), {"triangle"}},
+      {"point on the box edge", PointQuery({1, 0.5f}), {"box"}},
+      {"point inside the triangle", PointQuery({0, 4}), {"triangle"}},
+      {"point in the open", PointQuery({0, 1.5f}), {}},
   };
   for (const OverlapCase& c : cases) {
-    EXPECT_EQ(Names(c.all()), c.expected) << c.name;
-    EXPECT_EQ(NameOf(c.first()), c.expected.empty() ? "none" : c.expected.front()) << c.name;
+    EXPECT_EQ(Names(c.query.all()), c.expected) << c.name;
+    EXPECT_EQ(NameOf(c.query.first()), c.expected.empty() ? "none" : c.expected.front()) << c.name;
   }
 }
 

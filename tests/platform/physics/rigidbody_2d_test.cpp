@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
-#include <string>
 
 #include "platform/math/mathf.h"
 #include "tests/platform/physics/physics_fixture.h"
