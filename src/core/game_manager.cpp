@@ -30,6 +30,16 @@ void GameManager::Awake() {
   listeners.clear();
 }
 
+engine::Behaviour* GameManager::RegisteredPlayer() {
+  const GameManager* hub = Instance();
+  return hub ? hub->Player.Get() : nullptr;
+}
+
+bool GameManager::IsPlaying() {
+  const GameManager* hub = Instance();
+  return hub && hub->State == GameState::Playing;
+}
+
 PlayerController* GameManager::player() const { return dynamic_cast<PlayerController*>(Player.Get()); }
 
 void GameManager::AddListener(IListener* listener) {

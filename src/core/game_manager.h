@@ -21,6 +21,10 @@ class GameManager : public engine::Behaviour {
  public:
   /// The live hub; nullptr when no level scene is loaded.
   static GameManager* Instance();
+  /// The live hub's soldier (or stand-in); nullptr without a hub or a registered player.
+  static engine::Behaviour* RegisteredPlayer();
+  /// A hub is live and its level is being played (not in its menus, paused or over).
+  static bool IsPlaying();
 
   bool isWatchingAd = false;
   GameState State = GameState::Menu;

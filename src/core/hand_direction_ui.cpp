@@ -8,8 +8,7 @@
 namespace evacgame {
 
 void HandDirectionUI::OnEnable() {
-  GameManager* hub = GameManager::Instance();
-  engine::Behaviour* player = hub ? hub->Player.Get() : nullptr;
+  engine::Behaviour* player = GameManager::RegisteredPlayer();
   if (!player) return;
   std::optional<float> helicopterX = MenuLinks::Current().helicopterX();
   if (!helicopterX) return;

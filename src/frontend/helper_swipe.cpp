@@ -14,10 +14,6 @@ namespace {
 constexpr float kFirstCheck = 5.0f;
 constexpr float kCheckInterval = 0.1f;
 
-bool Playing() {
-  const GameManager* hub = GameManager::Instance();
-  return hub && hub->State == GameState::Playing;
-}
 }  // namespace
 
 void Helper_Swipe::Awake() {
@@ -40,7 +36,7 @@ void Helper_Swipe::Start() {
 }
 
 void Helper_Swipe::CheckCameraIdle() {
-  if (!Playing() || !cameraMain) {
+  if (!GameManager::IsPlaying() || !cameraMain) {
     HideHelper();
     return;
   }

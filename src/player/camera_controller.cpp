@@ -15,10 +15,6 @@ namespace {
 constexpr float kWorldUnitsPerPixel = 0.01f;
 constexpr int kFirstPointer = 0;
 
-bool Playing() {
-  const GameManager* hub = GameManager::Instance();
-  return hub && hub->State == GameState::Playing;
-}
 }  // namespace
 
 float CameraController::CameraHalfWidth() const { return ViewHalfWidth(*this); }
@@ -40,7 +36,7 @@ void CameraController::Update() {
   if (!allowWorking) return;
   const float step = engine::Mathf::Clamp01(moveSpeed * engine::Time::fixedDeltaTime());
   transform()->SetPosition(engine::Lerp(transform()->position(), target, step));
-  if (Playing()) FollowPointer();
+  if (GameManager::IsPlaying()) FollowPointer();
 }
 
 // A drag lasts only while the pointer is held: a press and its release can fall in one

@@ -48,8 +48,7 @@ float CameraFollow::HalfHeight() const {
 }
 
 void CameraFollow::DoFollowPlayer() {
-  GameManager* hub = GameManager::Instance();
-  engine::Behaviour* player = hub ? hub->Player.Get() : nullptr;
+  engine::Behaviour* player = GameManager::RegisteredPlayer();
   if (!player) return;
   const engine::Vec2 p = player->transform()->position().xy() + offset;
   const float halfWidth = CameraHalfWidth();

@@ -69,8 +69,7 @@ void PlayerController::CreateHealthBar() {
 }
 
 void PlayerController::Update() {
-  const GameManager* hub = GameManager::Instance();
-  if (!hub || hub->State != GameState::Playing) return;
+  if (!GameManager::IsPlaying()) return;
   ReadInput();
   Walk();
   KeepHealthBarFacing();

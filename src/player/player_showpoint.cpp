@@ -10,8 +10,7 @@ void PlayerShowpoint::Start() { StartCoroutine(PlacePlayer()); }
 
 engine::Routine PlayerShowpoint::PlacePlayer() {
   co_await engine::NextFrame();
-  GameManager* hub = GameManager::Instance();
-  engine::Behaviour* player = hub ? hub->Player.Get() : nullptr;
+  engine::Behaviour* player = GameManager::RegisteredPlayer();
   if (!player) {
     engine::Log::Error("PlayerShowpoint: there is no registered player to place");
     co_return;

@@ -10,8 +10,7 @@ namespace evacgame {
 
 void HearthItem::Collect() {
   if (!LiesInLevel(*gameObject())) return;
-  GameManager* hub = GameManager::Instance();
-  if (engine::Behaviour* player = hub ? hub->Player.Get() : nullptr) {
+  if (engine::Behaviour* player = GameManager::RegisteredPlayer()) {
     PickupLinks::Current().addHearth(*player, amount);
   } else {
     engine::Log::Error("HearthItem.Collect: no registered player to heal");

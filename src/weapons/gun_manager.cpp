@@ -147,8 +147,7 @@ void GunManager::SetNewGunDuringGameplay(GunTypeID* gunID) {
 }
 
 void GunManager::GiveToPlayer(GunTypeID* gun) {
-  GameManager* hub = GameManager::Instance();
-  engine::Behaviour* player = hub ? hub->Player.Get() : nullptr;
+  engine::Behaviour* player = GameManager::RegisteredPlayer();
   if (player && gun) GunLinks::Current().setGun(*player, *gun);
   if (SoundManager* sound = SoundManager::Instance()) SoundManager::PlaySfx(sound->swapGun);
 }
