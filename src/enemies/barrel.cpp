@@ -93,7 +93,7 @@ void Barrel::ScatterItems() {
   if (spawnItem.empty()) return;
   const engine::Vec3 position = transform()->position();
   for (int i = 0; i < amount; ++i) {
-    const Item& item = spawnItem[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spawnItem.size())))];
+    const Item& item = engine::Random::Pick(spawnItem);
     const engine::Vec3 scatter{engine::Random::Range(-kScatterReach, kScatterReach),
                                engine::Random::Range(-kScatterReach, kScatterReach), 0.0f};
     if (item) engine::Instantiate(item.get(), position + scatter);

@@ -12,7 +12,7 @@ void SpawnItemHelper::Start() {
 
 void SpawnItemHelper::Spawn() {
   if (Items.empty() || engine::Random::value() >= chanceSpawn) return;
-  const auto& item = Items[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(Items.size())))];
+  const auto& item = engine::Random::Pick(Items);
   // The point may be gone (or the enemy may die before its first frame): drop at the enemy.
   const engine::Transform* point = spawnPoint ? spawnPoint.Get() : transform();
   if (item) engine::Instantiate(item.get(), point->position());

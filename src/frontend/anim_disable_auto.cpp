@@ -18,8 +18,7 @@ void AnimDisableAuto::OnEnable() {
   const float y = engine::Random::Range(minScale.y, maxScale.y);
   transform()->SetLocalScale({x, y, oriSize.z});
   if (SpriteRandom && !RandomSprite.empty()) {
-    SpriteRandom->sprite =
-        RandomSprite[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(RandomSprite.size())))];
+    SpriteRandom->sprite = engine::Random::Pick(RandomSprite);
   }
 }
 

@@ -60,12 +60,12 @@ void SoundManager::PlaySfx(const Clip& clip, float volume) {
 
 void SoundManager::PlaySfx(const std::vector<Clip>& clips) {
   if (!instance.Get() || clips.empty()) return;
-  PlaySfx(clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))]);
+  PlaySfx(engine::Random::Pick(clips));
 }
 
 void SoundManager::PlaySfx(const std::vector<Clip>& clips, float volume) {
   if (!instance.Get() || clips.empty()) return;
-  PlaySfx(clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))], volume);
+  PlaySfx(engine::Random::Pick(clips), volume);
 }
 
 void SoundManager::PlayMusic(const Clip& clip) {

@@ -1,5 +1,6 @@
 #pragma once
 // Static face of the current engine's random stream.
+#include <cstddef>
 
 namespace engine {
 
@@ -12,6 +13,11 @@ class Random {
   static float Range(float min, float max);
   /// Whole-number range, upper end excluded.
   static int Range(int min, int max);
+  /// One item of a list that is not empty, each as likely; one whole-number draw.
+  template <class List>
+  static const auto& Pick(const List& items) {
+    return items[static_cast<std::size_t>(Range(0, static_cast<int>(items.size())))];
+  }
 };
 
 }  // namespace engine
