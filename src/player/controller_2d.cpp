@@ -33,8 +33,6 @@ float Tan(float degrees) { return std::tan(degrees * engine::Mathf::Deg2Rad); }
 float Sin(float degrees) { return std::sin(degrees * engine::Mathf::Deg2Rad); }
 float Cos(float degrees) { return std::cos(degrees * engine::Mathf::Deg2Rad); }
 
-bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 }  // namespace
 
 void CollisionInfo::Reset() {

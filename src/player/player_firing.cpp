@@ -1,12 +1,10 @@
 // The gun-handling half of PlayerController: taking a gun in hand, the fire gate, hitscan
 // pellets with spread and damage rolls, the second volley, reload pauses, and the switch to
 // the next carried gun when the one in hand runs dry.
-#include <cmath>
 #include <optional>
 
 #include "frontend/sound_manager.h"
 #include "platform/log/log.h"
-#include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
@@ -31,7 +29,7 @@ void ShowEffect(const engine::Template& effect, engine::Vec2 point, std::optiona
   if (!shown) return;
   shown->transform()->SetPosition({point.x, point.y, 0.0f});
   if (direction) {
-    const float roll = std::atan2(direction->y, direction->x) * engine::Mathf::Rad2Deg;
+    const float roll = engine::AngleDegrees(*direction);
     shown->transform()->SetEulerAngles({0.0f, 0.0f, roll});
   }
   shown->SetActive(true);

@@ -1,10 +1,7 @@
 #include "weapons/projectile.h"
 
-#include <cmath>
-
 #include "platform/content/content.h"
 #include "platform/content/field_visitor.h"
-#include "platform/math/mathf.h"
 #include "platform/math/vec3.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/collider_2d.h"
@@ -69,7 +66,7 @@ engine::Vec2 Projectile::Position2D() const { return transform()->position().xy(
 
 void Projectile::TurnTowards(engine::Vec2 direction) {
   if (direction.SqrLength() <= 0.0f) return;
-  const float roll = std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg;
+  const float roll = engine::AngleDegrees(direction);
   transform()->SetEulerAngles({0.0f, 0.0f, roll});
 }
 

@@ -2,6 +2,8 @@
 // 2D vector in world units. Plain value type; all operations are inline.
 #include <cmath>
 
+#include "platform/math/mathf.h"
+
 namespace engine {
 
 struct Vec2 {
@@ -53,5 +55,8 @@ constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+/// Degrees counter-clockwise from +x, in (-180, 180]; 0 for the zero vector.
+inline float AngleDegrees(Vec2 v) { return std::atan2(v.y, v.x) * Mathf::Rad2Deg; }
+inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 }  // namespace engine

@@ -29,8 +29,6 @@ constexpr int kMaxPushes = 4;
 // Deeper than rounding: anything less counts as resting contact.
 constexpr float kSlop = 1e-5f;
 
-bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 bool IsFinite(const Placementd& p) { return IsFinite(p.position) && IsFinite(p.rotation) && IsFinite(p.scale); }
 
 Vec2 Rotate(Vec2 v, float degrees) {

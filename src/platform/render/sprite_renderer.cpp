@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "platform/content/field_visitor.h"
-#include "platform/math/mathf.h"
 #include "platform/object/transform.h"
 
 namespace engine {
 namespace {
-
-float AngleOf(Vec2 v) { return std::atan2(v.y, v.x) * Mathf::Rad2Deg; }
 
 // The sprite's local x and y axes as they land in the world, scaled, decide its on-screen
 // turn and mirroring. A mirrored quad can be told as "flip x, then turn" or "flip y, then
@@ -17,11 +14,11 @@ float AngleOf(Vec2 v) { return std::atan2(v.y, v.x) * Mathf::Rad2Deg; }
 // (a sprite facing left reads as flipX, one upside down as flipY).
 void Orient(Vec2 xAxis, Vec2 yAxis, DrawQuad& quad) {
   if (Cross(xAxis, yAxis) >= 0.0f) {
-    quad.rotation = AngleOf(xAxis);
+    quad.rotation = AngleDegrees(xAxis);
     return;
   }
-  const float turnFlippedX = AngleOf(-xAxis);
-  const float turnFlippedY = AngleOf(xAxis);
+  const float turnFlippedX = AngleDegrees(-xAxis);
+  const float turnFlippedY = AngleDegrees(xAxis);
   quad.flipX = std::fabs(turnFlippedX) <= std::fabs(turnFlippedY);
   quad.flipY = !quad.flipX;
   quad.rotation = quad.flipX ? turnFlippedX : turnFlippedY;
