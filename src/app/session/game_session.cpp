@@ -1,6 +1,6 @@
 #include "app/session/game_session.h"
 
-#include "core/game_setup.h"
+#include "app/session/game_setup.h"
 #include "platform/anim/anim_components.h"
 #include "platform/audio/audio_clip_loader.h"
 #include "platform/audio/audio_components.h"

@@ -1,4 +1,4 @@
-#include "core/game_setup.h"
+#include "app/session/game_setup.h"
 
 #include "core/character.h"
 #include "core/game_manager.h"
