@@ -11,6 +11,7 @@
 #include "platform/object/game_object.h"
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/scene/scene_manager.h"
+#include "support/scene_lookup.h"
 
 namespace evacgame::test {
 
@@ -40,7 +41,9 @@ class ContentSession {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) session->engine().Step(kFrame);
   }
-  engine::GameObject* Find(const std::string& name) const { return session->engine().world().Find(name, true); }
+  engine::GameObject* Find(const std::string& name) const {
+    return engine::test_support::FindObject(session->engine().world(), name);
+  }
 
   std::unique_ptr<evacapp::GameSession> session;
   engine::RecordingAudioBackend* audio = nullptr;

@@ -9,6 +9,7 @@
 #include "core/level_session.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
+#include "platform/object/ref.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
@@ -184,11 +185,11 @@ TEST_F(GameManagerTest, DeveloperKeysReloadOrResetInAnyState) {
     GameManager::Instance()->GameOver();
     GlobalValue::LevelPass(5);
     GlobalValue::SavedCoins(10);
-    GameManager* before = GameManager::Instance();
+    const engine::Ref<GameManager> before(GameManager::Instance());
 
     level.Press(c.keys);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene);
-    EXPECT_NE(GameManager::Instance(), before);
+    EXPECT_FALSE(before) << "the scene was built anew";
     EXPECT_EQ(engine::PlayerPrefs::HasKey("Coins"), c.prefsKept);
     EXPECT_EQ(GlobalValue::LevelPass(), c.levelPass);
   }

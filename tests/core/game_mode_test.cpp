@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/level_session.h"
+#include "platform/object/ref.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
@@ -33,8 +34,10 @@ class GameModeTest : public ::testing::Test {
 TEST_F(GameModeTest, SurvivesSceneChangesAndSetsTheFrameRateWhenItStarts) {
   game.Step();
   EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+  const engine::Ref<GameMode> survivor(mode);
   game.Load("Level");
   game.Load("Empty");
+  ASSERT_TRUE(survivor);
   EXPECT_EQ(GameMode::Instance(), mode);
   EXPECT_EQ(game.Find("GameMode"), mode->gameObject());
 }

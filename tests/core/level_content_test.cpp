@@ -21,6 +21,7 @@
 #include "player/camera_follow.h"
 #include "player/player_controller.h"
 #include "progress/global_value.h"
+#include "support/scene_lookup.h"
 
 namespace evacgame {
 namespace {
@@ -54,7 +55,9 @@ class PlayedLevel {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) session->engine().Step(1.0f / 60.0f);
   }
-  engine::GameObject* Find(const std::string& name) const { return session->engine().world().Find(name, true); }
+  engine::GameObject* Find(const std::string& name) const {
+    return engine::test_support::FindObject(session->engine().world(), name);
+  }
 
   std::unique_ptr<evacapp::GameSession> session;
   bool started = false;

@@ -14,6 +14,7 @@
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
+#include "platform/object/ref.h"
 #include "platform/time/time.h"
 #include "progress/global_value.h"
 #include "sdk/sdk_fixture.h"
@@ -239,10 +240,12 @@ TEST_F(MenuManagerTest, LoadingShowsTheProgressEachFrameThenSwitchesScene) {
     c.action(*menu);
     EXPECT_TRUE(game.Shown("LoadingUI")) << c.name;
     EXPECT_EQ(game.Plays("Sounds/Click"), 1u) << c.name;
+    // A handle, not the address: the next scene's menu may be built where this one was.
+    const engine::Ref<MenuManager> loading(menu);
     std::vector<float> bar;
-    while (MenuManager::Instance() == menu && bar.size() < 10) {
+    while (loading && bar.size() < 10) {
       game.Step();
-      if (MenuManager::Instance() == menu) bar.push_back(game.Get<engine::Slider>("Bar")->value());
+      if (loading) bar.push_back(game.Get<engine::Slider>("Bar")->value());
     }
     EXPECT_EQ(LabelLog::Seen(), (std::vector<std::string>{"0%", "33%", "66%", "100%"})) << c.name;
     EXPECT_EQ(bar.size(), 3u) << c.name;  // the scene switched at the end of the frame showing 100%

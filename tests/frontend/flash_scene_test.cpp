@@ -23,6 +23,7 @@
 #include "sdk/sdk_fixture.h"
 #include "support/app_process.h"
 #include "support/dump_reading.h"
+#include "support/scene_lookup.h"
 #include "support/scratch_dir.h"
 
 namespace evacgame {
@@ -52,7 +53,9 @@ class FlashSceneTest : public Tarn::testing::SdkTest {
     flash = Find("Splash")->GetComponent<FlashScene>();
   }
 
-  engine::GameObject* Find(const char* name) { return session.engine().world().Find(name, true); }
+  engine::GameObject* Find(const char* name) {
+    return engine::test_support::FindObject(session.engine().world(), name);
+  }
   void Step() { session.engine().Step(1.0f / 60.0f); }
   // Steps until that much game time has passed since the session began.
   void StepTo(float seconds) {

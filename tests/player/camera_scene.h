@@ -14,6 +14,7 @@
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/render/screen.h"
 #include "player/camera_components.h"
+#include "support/scene_lookup.h"
 
 namespace evacgame::test {
 
@@ -40,7 +41,9 @@ class CameraScene {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) session->engine().Step(1.0f / 60.0f);
   }
-  engine::GameObject* Find(const std::string& name) const { return session->engine().world().Find(name, true); }
+  engine::GameObject* Find(const std::string& name) const {
+    return engine::test_support::FindObject(session->engine().world(), name);
+  }
   template <class T>
   T* Get(const std::string& name) const {
     engine::GameObject* object = Find(name);

@@ -23,6 +23,7 @@
 #include "player/player_components.h"
 #include "player/player_controller.h"
 #include "player/player_links.h"
+#include "support/scene_lookup.h"
 #include "weapons/damage_probe.h"
 #include "weapons/gun_links.h"
 #include "weapons/gun_manager.h"
@@ -79,7 +80,9 @@ class PlayerLevel {
     Step(frames - 1);
   }
 
-  engine::GameObject* Find(const std::string& name) const { return session->engine().world().Find(name, true); }
+  engine::GameObject* Find(const std::string& name) const {
+    return engine::test_support::FindObject(session->engine().world(), name);
+  }
   GunTypeID* Gun(const std::string& name) const { return Find(name)->GetComponent<GunTypeID>(); }
   /// The soldier takes the gun and waits out the swap pause.
   GunTypeID* Arm(const std::string& name) {

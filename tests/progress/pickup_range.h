@@ -31,6 +31,7 @@
 #include "progress/i_can_collect.h"
 #include "progress/pickup_components.h"
 #include "progress/pickup_links.h"
+#include "support/scene_lookup.h"
 #include "weapons/damage_probe.h"
 
 namespace evacgame::test {
@@ -103,7 +104,9 @@ class PickupRange : public ::testing::Test {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) session->engine().Step(kFrame);
   }
-  engine::GameObject* Find(const std::string& name) const { return session->engine().world().Find(name, true); }
+  engine::GameObject* Find(const std::string& name) const {
+    return engine::test_support::FindObject(session->engine().world(), name);
+  }
   size_t Played(const std::string& clip) const { return audio->StartsOf(clip).size(); }
 
   /// A new copy of a template at `at`.

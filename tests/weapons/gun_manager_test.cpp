@@ -16,6 +16,7 @@
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
+#include "platform/object/ref.h"
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene_manager.h"
@@ -120,7 +121,9 @@ TEST(GunManagerTest, ALaterManagerDestroysItselfAndTheFirstOutlivesTheLevel) {
   GunGame game;
   GunManager* first = game.Start("Menu", "A1");
   ASSERT_NE(first, nullptr);
+  const engine::Ref<GunManager> survivor(first);
   game.Load("Level");
+  ASSERT_TRUE(survivor);
   EXPECT_EQ(GunManager::Instance(), first);
   EXPECT_EQ(game.session->engine().world().FindObjectsOfType<GunManager>(true).size(), 1u);
   EXPECT_EQ(game.session->engine().world().FindObjectsOfType<GunTypeID>(true).size(), 4u);
@@ -132,6 +135,7 @@ TEST(GunManagerTest, ALaterManagerDestroysItselfAndTheFirstOutlivesTheLevel) {
   first->AddGun(game.Gun("A2"));
   first->NextGun();
   game.Load("Empty");
+  ASSERT_TRUE(survivor);
   EXPECT_EQ(GunManager::Instance(), first);
   EXPECT_EQ(GunGame::Names(first->listGunPicked), (Names{"A1", "B1", "B1Twin"}));
   EXPECT_EQ(GunGame::NameOf(first->getGunID()), "A1");
