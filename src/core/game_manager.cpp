@@ -60,12 +60,13 @@ void GameManager::StartGame() {
 }
 
 void GameManager::Gamepause() {
+  if (State != GameState::Pause) stateBeforePause = State;
   State = GameState::Pause;
   Broadcast(&IListener::IPause);
 }
 
 void GameManager::UnPause() {
-  State = GameState::Playing;
+  if (State == GameState::Pause) State = stateBeforePause;
   Broadcast(&IListener::IUnPause);
 }
 
@@ -132,6 +133,7 @@ void GameManager::DeveloperShortcuts() {
 
 void GameManager::Fields(engine::FieldVisitor& v) {
   v("State", State);
+  v("stateBeforePause", stateBeforePause);
   v("levelStarGot", levelStarGot);
   v("layerGround", layerGround);
   v("layerEnemy", layerEnemy);

@@ -40,6 +40,7 @@ class GameManager : public engine::Behaviour {
   engine::Ref<engine::Behaviour> Player;
   std::vector<engine::Ref<engine::GameObject>> enemyAlives;
   std::vector<engine::Ref<engine::GameObject>> listEnemyChasingPlayer;
+  GameState stateBeforePause = GameState::Playing;
 
   /// The registered soldier; nullptr when there is none or it is a stand-in.
   PlayerController* player() const;
@@ -52,7 +53,10 @@ class GameManager : public engine::Behaviour {
   /// Play begins: every listener found on the active objects is appended (duplicates
   /// included) and hears IPlay.
   void StartGame();
+  /// IPause to every listener; the state to resume is the one the pause left.
   void Gamepause();
+  /// IUnPause to every listener; a paused hub returns to the state it was paused in, so a
+  /// pause and resume on the mission panel does not begin play.
   void UnPause();
   /// The level is won: normal time, music muted, an interstitial if ready, ISuccess, and
   /// the level recorded as passed. Not guarded: a second call repeats every step.

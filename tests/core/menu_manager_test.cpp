@@ -147,6 +147,39 @@ TEST_F(MenuManagerTest, PauseWhileTimeIsStoppedForAnotherReasonResumesAtNormalSp
   EXPECT_FALSE(game.Shown("PauseUI"));
 }
 
+TEST_F(MenuManagerTest, PauseAndResumeOnTheMissionPanelLeavePlayToTheStartButton) {
+  struct Case {
+    const char* name;
+    std::vector<void (MenuManager::*)()> presses;
+    GameState state;
+    bool panelShown;
+  };
+  const Case cases[] = {
+      {"pause, resume", {&MenuManager::Pause, &MenuManager::Pause}, GameState::Menu, true},
+      {"pause, resume, start",
+       {&MenuManager::Pause, &MenuManager::Pause, &MenuManager::BeginGame},
+       GameState::Playing,
+       false},
+      {"start, pause, resume",
+       {&MenuManager::BeginGame, &MenuManager::Pause, &MenuManager::Pause},
+       GameState::Playing,
+       false},
+      {"pause and resume twice",
+       {&MenuManager::Pause, &MenuManager::Pause, &MenuManager::Pause, &MenuManager::Pause},
+       GameState::Menu,
+       true},
+  };
+  for (const Case& c : cases) {
+    game.Load("Level");
+    menu = MenuManager::Instance();
+    game.Run(1.1f);
+    for (auto press : c.presses) (menu->*press)();
+    EXPECT_EQ(GameManager::Instance()->State, c.state) << c.name;
+    EXPECT_EQ(game.Shown("MissionInfor"), c.panelShown) << c.name;
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << c.name;
+  }
+}
+
 TEST_F(MenuManagerTest, SoundAndMusicTogglesFlipTheirSwitchPictureAndVolumeWithoutAClick) {
   struct Toggle {
     void (*turn)(MenuManager&);
