@@ -61,7 +61,8 @@ class ComponentRegistry {
   }
 
   const Entry* Find(std::string_view name) const;
-  /// The content name of a component's type, or its C++ name when it was never registered.
+  /// The content name of a component's type, or its class name (without namespaces) when it
+  /// was never registered.
   std::string NameOf(const Component& component) const;
 
  private:

@@ -44,6 +44,9 @@ class Probe : public engine::Behaviour {
   void Hit(int count) { hits += count; }
 };
 
+// Made only by code, never named to the content, as the SDK facade is.
+class CodeOnly : public engine::Behaviour {};
+
 class SessionTest : public ::testing::Test {
  protected:
   std::unique_ptr<GameSession> Open(std::uint64_t seed = 7) {
@@ -126,6 +129,7 @@ TEST_F(SessionTest, DumpListsEveryObjectWithItsFieldsPrefsAndLog) {
   engine::PlayerPrefs::SetInt("Coins", 40);
   engine::PlayerPrefs::SetString("Name", "兵");
   engine::Log::Warning("a line for the dump");
+  engine::GameObject::Create("Made")->AddComponent<CodeOnly>();
   ASSERT_EQ(Play(*session, "", 3), "");
   json dump = BuildStateDump(*session, log.Lines());
   EXPECT_EQ(dump["frame"], 3);
@@ -135,9 +139,10 @@ TEST_F(SessionTest, DumpListsEveryObjectWithItsFieldsPrefsAndLog) {
   EXPECT_EQ(dump["log"].back(), json({{"level", "warning"}, {"text", "a line for the dump"}}));
   std::vector<std::string> names;
   for (const json& object : dump["objects"]) names.push_back(object["name"]);
-  EXPECT_EQ(names, (std::vector<std::string>{"Runner", "Spare", "Holder", "Named"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Runner", "Spare", "Holder", "Named", "Made"}));
   const json& runner = dump["objects"][0];
   EXPECT_EQ(runner["components"][0]["type"], "Probe");
+  EXPECT_EQ(dump["objects"][4]["components"][0]["type"], "CodeOnly");
   EXPECT_EQ(runner["components"][0]["fields"]["partner"], "Spare");
   EXPECT_EQ(dump["objects"][1]["active"], false);
 }
