@@ -15,6 +15,21 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+std::string SetLevel(std::optional<int>& field, const std::string& value) {
+  int level = 0;
+  if (!ParseNumber(value, level) || level < 1) return "expects a level number from 1";
+  field = level;
+  return {};
+}
+
+// --play chooses both the first scene and the level, so neither may be given beside it.
+std::string Conflicts(const AppOptions& options) {
+  if (!options.play) return {};
+  if (!options.scene.empty()) return "option --play opens the level scene itself; leave out --scene";
+  if (options.level) return "option --play sets the level itself; leave out --level";
+  return {};
+}
+
 using ValueSetter = std::function<std::string(AppOptions&, const std::string&)>;
 
 std::string SetText(std::string AppOptions::*field, AppOptions& options, const std::string& value) {
@@ -31,13 +46,8 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
       {"--input", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::inputScript, o, v); }},
       {"--dump-state", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::dumpState, o, v); }},
       {"--screenshot", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::screenshot, o, v); }},
-      {"--level",
-       [](AppOptions& o, const std::string& v) -> std::string {
-         int level = 0;
-         if (!ParseNumber(v, level) || level < 1) return "expects a level number from 1";
-         o.level = level;
-         return {};
-       }},
+      {"--level", [](AppOptions& o, const std::string& v) { return SetLevel(o.level, v); }},
+      {"--play", [](AppOptions& o, const std::string& v) { return SetLevel(o.play, v); }},
       {"--frames",
        [](AppOptions& o, const std::string& v) -> std::string {
          int frames = 0;
@@ -83,11 +93,12 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
       return parsed;
     }
   }
+  parsed.error = Conflicts(parsed.options);
   return parsed;
 }
 
 const char* AppUsage() {
-  return "usage: evac [--headless] [--scene NAME] [--level N] [--frames N] [--seed S]\n"
+  return "usage: evac [--headless] [--scene NAME] [--level N] [--play N] [--frames N] [--seed S]\n"
          "            [--prefs PATH|:memory:] [--content DIR] [--input FILE.jsonl]\n"
          "            [--dump-state FILE.json] [--screenshot FILE.png]\n";
 }

@@ -13,6 +13,8 @@ struct AppOptions {
   bool help = false;
   std::string scene;         ///< empty: the build list's first scene
   std::optional<int> level;  ///< level to play, set before the first scene loads
+  /// Opens that level's scene at once, with what the start scene would have made first.
+  std::optional<int> play;
   static constexpr int kDefaultFrames = 300;
   std::optional<int> frames;  ///< frames to run before exiting; headless runs kDefaultFrames
   std::uint64_t seed = 0;

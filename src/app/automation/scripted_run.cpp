@@ -12,7 +12,9 @@ bool ScriptedRun::Start(SessionBackends backends, std::string& error) {
   if (!script_) return false;
   session_ = std::make_unique<GameSession>(SessionSettings{options_.contentDir, options_.seed, options_.level},
                                            std::move(backends));
-  if (!session_->Start(options_.scene, error)) return false;
+  const bool started =
+      options_.play ? session_->StartLevel(*options_.play, error) : session_->Start(options_.scene, error);
+  if (!started) return false;
   player_ = std::make_unique<ScriptPlayer>(*script_, *session_, log_);
   if (!player_->Check(error)) {
     error = options_.inputScript + ": " + error;

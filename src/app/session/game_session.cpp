@@ -59,17 +59,26 @@ void GameSession::RegisterPlatformContent() {
 }
 
 bool GameSession::Start(const std::string& scene, std::string& error) {
-  if (!content_->LoadProject()) {
-    error = "the content in " + content_->resources().contentDir() + " has no usable scene list";
-    return false;
-  }
-  const auto& buildList = engine_.scenes().buildList();
-  std::string first = scene.empty() ? buildList.front() : scene;
-  if (!engine_.scenes().LoadNow(first)) {
-    error = "scene \"" + first + "\" could not be loaded";
-    return false;
-  }
-  return true;
+  if (!LoadProject(error)) return false;
+  return LoadNow(scene.empty() ? engine_.scenes().buildList().front() : scene, error);
+}
+
+bool GameSession::StartLevel(int level, std::string& error) {
+  if (!LoadProject(error) || !LoadNow(engine_.scenes().buildList().front(), error)) return false;
+  evacgame::ApplyLaunchOptions({level});
+  return LoadNow(evacgame::kLevelScene, error);
+}
+
+bool GameSession::LoadProject(std::string& error) {
+  if (content_->LoadProject()) return true;
+  error = "the content in " + content_->resources().contentDir() + " has no usable scene list";
+  return false;
+}
+
+bool GameSession::LoadNow(const std::string& scene, std::string& error) {
+  if (engine_.scenes().LoadNow(scene)) return true;
+  error = "scene \"" + scene + "\" could not be loaded";
+  return false;
 }
 
 void GameSession::SetScreenSize(int width, int height) { engine::Screen::SetResolution(width, height); }

@@ -43,6 +43,10 @@ class GameSession {
   /// Reads the project and loads the first scene (empty name: build index 0); false with
   /// the reason in error when the content cannot start.
   bool Start(const std::string& scene, std::string& error);
+  /// Reads the project and opens that level's scene as the first one a frame sees. The
+  /// start scene is built first and replaced at once, so what it keeps across scenes (the
+  /// settings object, the SDK facade) is made as a player's start would make it.
+  bool StartLevel(int level, std::string& error);
 
   engine::Engine& engine() { return engine_; }
   engine::InputSystem& input() { return *input_; }
@@ -59,6 +63,8 @@ class GameSession {
  private:
   /// Component types and asset loaders of the engine's own services.
   void RegisterPlatformContent();
+  bool LoadProject(std::string& error);
+  bool LoadNow(const std::string& scene, std::string& error);
 
   engine::DrawList drawList_;
   engine::TextureBank textures_;

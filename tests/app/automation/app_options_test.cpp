@@ -20,6 +20,8 @@ TEST(AppOptions, ReadsEveryOptionOfTheAutomationInterface) {
   EXPECT_EQ(o.contentDir, "mod");
   EXPECT_EQ(o.inputScript, "in.jsonl");
   EXPECT_EQ(o.dumpState, "out.json");
+  EXPECT_FALSE(o.play);
+  EXPECT_EQ(ParseAppOptions({"--play", "7"}).options.play, 7);
 }
 
 TEST(AppOptions, RejectsBadCommandLinesWithOneReason) {
@@ -36,6 +38,9 @@ TEST(AppOptions, RejectsBadCommandLinesWithOneReason) {
       {{"--seed", "-1"}, "option --seed expects a whole number from 0"},
       {{"--seed", "99999999999999999999"}, "option --seed expects a whole number from 0"},
       {{"--scene", ""}, "option --scene needs a non-empty value"},
+      {{"--play", "0"}, "option --play expects a level number from 1"},
+      {{"--play", "2", "--scene", "Logo"}, "option --play opens the level scene itself; leave out --scene"},
+      {{"--level", "2", "--play", "2"}, "option --play sets the level itself; leave out --level"},
   };
   for (const Case& c : cases) {
     ParsedOptions parsed = ParseAppOptions(c.args);

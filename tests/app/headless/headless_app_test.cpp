@@ -5,11 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "support/app_process.h"
+#include "support/dump_reading.h"
 #include "support/scratch_dir.h"
 
 namespace evacapp {
 namespace {
 
+using engine::test_support::ComponentOf;
+using engine::test_support::ObjectNamed;
 using engine::test_support::ReadFile;
 using engine::test_support::RunApp;
 using engine::test_support::ScratchDir;
@@ -38,6 +41,48 @@ TEST(HeadlessApp, ReplaysARunByteForByteAndWritesScriptedDumps) {
   EXPECT_EQ(final["frame"], 12);
   EXPECT_TRUE(final["objects"].is_array() && !final["objects"].empty());
   EXPECT_EQ(nlohmann::json::parse(ReadFile(dir / "mid.json"))["frame"], 5);
+}
+
+// A level opened by number starts on its mission panel with the settings object and the
+// SDK facade of the start scene beside it; a number with no level gets the loader's line.
+TEST(HeadlessApp, PlayOpensTheNumberedLevelOnItsMissionPanel) {
+  ScratchDir dir;
+  WriteFile(dir / "play.jsonl",
+            "{\"frame\": 1, \"dump\": \"first.json\"}\n"
+            "{\"frame\": 2, \"call\": \"MenuManager.BeginGame\"}\n");
+  struct Case {
+    const char* level;
+    const char* levelObject;  ///< the copy of the level's template; nullptr when there is none
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"3", "Level 3", {}},
+      {"1", "Level 1", {}},
+      {"99", nullptr, {"NO LEVEL IN RESOURCE: Level 99"}},
+  };
+  for (const Case& c : cases) {
+    auto run = RunApp({"--headless", "--play", c.level, "--frames", "30", "--prefs", ":memory:", "--input",
+                       dir / "play.jsonl", "--dump-state", dir / "last.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json first = nlohmann::json::parse(ReadFile(dir / "first.json"));
+    const nlohmann::json last = nlohmann::json::parse(ReadFile(dir / "last.json"));
+    EXPECT_EQ(first["scene"], "Playing") << c.level;
+    EXPECT_TRUE(ObjectNamed(first, "MissionInfor") && (*ObjectNamed(first, "MissionInfor"))["active"]) << c.level;
+    EXPECT_NE(ComponentOf(first, "GameMode", "GameMode"), nullptr) << c.level;
+    EXPECT_NE(ComponentOf(first, "TarnSdk", "TarnSdk"), nullptr) << c.level;
+    EXPECT_EQ(ObjectNamed(first, "Splash"), nullptr) << c.level << ": the start scene was replaced";
+    if (c.levelObject) {
+      EXPECT_NE(ObjectNamed(last, c.levelObject), nullptr) << c.level;
+    }
+    const nlohmann::json* hub = ComponentOf(last, "GameManager", "GameManager");
+    ASSERT_NE(hub, nullptr) << c.level;
+    EXPECT_EQ((*hub)["State"], 1) << c.level << ": the start button began play";
+    std::vector<std::string> errors;
+    for (const nlohmann::json& line : last["log"]) {
+      if (line["level"] == "error") errors.push_back(line["text"]);
+    }
+    EXPECT_EQ(errors, c.errors) << c.level;
+  }
 }
 
 TEST(HeadlessApp, FailsWithOneClearLineOnBadStarts) {
