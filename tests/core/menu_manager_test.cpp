@@ -148,32 +148,32 @@ TEST_F(MenuManagerTest, PauseWhileTimeIsStoppedForAnotherReasonResumesAtNormalSp
 }
 
 TEST_F(MenuManagerTest, PauseAndResumeOnTheMissionPanelLeavePlayToTheStartButton) {
+  // The pause button toggles, so "pause" twice is a pause and a resume.
+  enum Press { kPause, kStart };
   struct Case {
     const char* name;
-    std::vector<void (MenuManager::*)()> presses;
+    std::vector<Press> presses;
     GameState state;
     bool panelShown;
   };
   const Case cases[] = {
-      {"pause, resume", {&MenuManager::Pause, &MenuManager::Pause}, GameState::Menu, true},
-      {"pause, resume, start",
-       {&MenuManager::Pause, &MenuManager::Pause, &MenuManager::BeginGame},
-       GameState::Playing,
-       false},
-      {"start, pause, resume",
-       {&MenuManager::BeginGame, &MenuManager::Pause, &MenuManager::Pause},
-       GameState::Playing,
-       false},
-      {"pause and resume twice",
-       {&MenuManager::Pause, &MenuManager::Pause, &MenuManager::Pause, &MenuManager::Pause},
-       GameState::Menu,
-       true},
+      {"pause, resume", {kPause, kPause}, GameState::Menu, true},
+      {"pause, resume, start", {kPause, kPause, kStart}, GameState::Playing, false},
+      {"start, pause, resume", {kStart, kPause, kPause}, GameState::Playing, false},
+      {"pause and resume twice", {kPause, kPause, kPause, kPause}, GameState::Menu, true},
   };
   for (const Case& c : cases) {
     game.Load("Level");
-    menu = MenuManager::Instance();
+    MenuManager* level = MenuManager::Instance();
+    ASSERT_NE(level, nullptr);
     game.Run(1.1f);
-    for (auto press : c.presses) (menu->*press)();
+    for (Press press : c.presses) {
+      if (press == kPause) {
+        level->Pause();
+      } else {
+        level->BeginGame();
+      }
+    }
     EXPECT_EQ(GameManager::Instance()->State, c.state) << c.name;
     EXPECT_EQ(game.Shown("MissionInfor"), c.panelShown) << c.name;
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << c.name;
