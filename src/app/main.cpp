@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/automation/app_options.h"
+#include "app/automation/app_output.h"
 #include "app/headless/headless_app.h"
 #ifdef EVAC_DESKTOP
 #include "app/desktop/desktop_app.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   evacapp::ParsedOptions parsed = evacapp::ParseAppOptions(args);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "evac: %s\n", parsed.error.c_str());
+    evacapp::PrintFailure(parsed.error);
     return 2;
   }
   if (parsed.options.help) {
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
   if (!parsed.options.headless) return evacapp::RunDesktop(parsed.options);
   return evacapp::RunHeadless(parsed.options, evacapp::BakedArt());
 #else
+  if (!parsed.options.screenshot.empty()) {
+    evacapp::PrintFailure("option --screenshot draws with the desktop app, which this build does not have");
+    return 2;
+  }
   return evacapp::RunHeadless(parsed.options, {});
 #endif
 }

@@ -8,6 +8,7 @@
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
+#include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
@@ -125,7 +126,8 @@ void MenuManager::LoadHomeMenuScene() { LoadScene(kHomeScene); }
 void MenuManager::RestarLevel() { LoadScene(engine::SceneManager::activeSceneName()); }
 
 void MenuManager::LoadNextLevel() {
-  GlobalValue::levelPlaying += 1;
+  // Saturates: the level after the largest number is that number again, never a negative one.
+  GlobalValue::levelPlaying = engine::Mathf::SaturatingAdd(GlobalValue::levelPlaying, 1);
   LoadScene(engine::SceneManager::activeSceneName());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -287,6 +288,12 @@ TEST_F(MenuManagerTest, LoadingShowsTheProgressEachFrameThenSwitchesScene) {
     EXPECT_EQ(GlobalValue::levelPlaying, c.levelAfter) << c.name;
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << c.name;
   }
+}
+
+TEST_F(MenuManagerTest, TheLevelAfterTheLargestNumberIsThatNumberAgain) {
+  GlobalValue::levelPlaying = INT_MAX;
+  menu->LoadNextLevel();
+  EXPECT_EQ(GlobalValue::levelPlaying, INT_MAX);
 }
 
 TEST_F(MenuManagerTest, AHomeSceneMissingFromTheBuildLeavesTheMenusUsable) {

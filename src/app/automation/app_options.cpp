@@ -5,6 +5,8 @@
 #include <map>
 #include <string_view>
 
+#include "platform/log/printable_text.h"
+
 namespace evacapp {
 namespace {
 
@@ -22,8 +24,12 @@ std::string SetLevel(std::optional<int>& field, const std::string& value) {
   return {};
 }
 
-// --play chooses both the first scene and the level, so neither may be given beside it.
+// Pairs that cannot both be honoured. --play chooses both the first scene and the level, so
+// neither may be given beside it.
 std::string Conflicts(const AppOptions& options) {
+  if (options.headless && !options.screenshot.empty()) {
+    return "option --screenshot draws with the desktop app; leave out --headless";
+  }
   if (!options.play) return {};
   if (!options.scene.empty()) return "option --play opens the level scene itself; leave out --scene";
   if (options.level) return "option --play sets the level itself; leave out --level";
@@ -80,7 +86,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     }
     auto option = ValueOptions().find(arg);
     if (option == ValueOptions().end()) {
-      parsed.error = "unknown option " + std::string(arg) + " (see --help)";
+      parsed.error = "unknown option " + engine::PrintableLine(arg, engine::kMaxExcerptBytes) + " (see --help)";
       return parsed;
     }
     if (i + 1 >= args.size()) {
@@ -89,7 +95,7 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     }
     std::string problem = option->second(parsed.options, args[++i]);
     if (!problem.empty()) {
-      parsed.error = "option " + std::string(arg) + " " + problem + ", got \"" + args[i] + "\"";
+      parsed.error = "option " + std::string(arg) + " " + problem + ", got " + engine::Quoted(args[i]);
       return parsed;
     }
   }

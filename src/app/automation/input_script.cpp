@@ -5,9 +5,14 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/log/printable_text.h"
 
 namespace evacapp {
 namespace {
@@ -20,6 +25,26 @@ constexpr std::array<const char*, 6> kKindKeys = {"axis", "button", "key", "tap"
 struct BadLine {
   std::string reason;
 };
+
+using engine::Quoted;
+
+// The fields each kind of event reads besides "frame" and its own key. Anything else is a
+// typo ("Arg" for "arg") that would otherwise change the event without a word.
+const std::map<std::string, std::vector<std::string>, std::less<>>& ExtraFields() {
+  static const std::map<std::string, std::vector<std::string>, std::less<>> fields = {
+      {"axis", {"value"}}, {"button", {"state"}},       {"key", {"state"}},
+      {"tap", {}},         {"call", {"object", "arg"}}, {"dump", {}},
+  };
+  return fields;
+}
+
+void RefuseUnknownFields(const json& line, const std::string& kind) {
+  const std::vector<std::string>& extra = ExtraFields().at(kind);
+  for (const auto& [key, value] : line.items()) {
+    if (key == "frame" || key == kind || std::find(extra.begin(), extra.end(), key) != extra.end()) continue;
+    throw BadLine{"unknown field " + Quoted(key) + " in a \"" + kind + "\" event"};
+  }
+}
 
 const json& Need(const json& line, const char* key, bool (json::*is)() const noexcept, const char* what) {
   if (!line.contains(key) || !(line[key].*is)()) throw BadLine{std::string("\"") + key + "\" must be " + what};
@@ -45,7 +70,7 @@ std::string ReadDumpName(const json& line) {
   bool climbs = false;
   for (const auto& part : path.lexically_normal()) climbs = climbs || part == "..";
   if (path.is_absolute() || path.has_root_name() || climbs) {
-    throw BadLine{"\"dump\" must be a file name inside the script's folder, got \"" + name + "\""};
+    throw BadLine{"\"dump\" must be a file name inside the script's folder, got " + Quoted(name)};
   }
   return name;
 }
@@ -80,7 +105,7 @@ void ReadKind(const json& line, const std::string& kind, ScriptEvent& event) {
     event.kind = Kind::Key;
     event.name = ReadName(line, "key");
     std::optional<engine::KeyCode> key = engine::KeyFromName(event.name);
-    if (!key) throw BadLine{"unknown key \"" + event.name + "\""};
+    if (!key) throw BadLine{"unknown key " + Quoted(event.name)};
     event.key = *key;
     event.down = ReadState(line);
   } else if (kind == "tap") {
@@ -94,7 +119,7 @@ void ReadKind(const json& line, const std::string& kind, ScriptEvent& event) {
     event.name = ReadName(line, "call");
     size_t dot = event.name.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == event.name.size()) {
-      throw BadLine{"\"call\" must be \"Type.Operation\", got \"" + event.name + "\""};
+      throw BadLine{"\"call\" must be \"Type.Operation\", got " + Quoted(event.name)};
     }
     if (line.contains("object")) event.object = ReadName(line, "object");
     event.arg = ReadArg(line);
@@ -120,6 +145,7 @@ ScriptEvent ReadEvent(const std::string& text) {
     kind = key;
   }
   if (kind.empty()) throw BadLine{"no event: expected one of axis, button, key, tap, call, dump"};
+  RefuseUnknownFields(line, kind);
   ReadKind(line, kind, event);
   return event;
 }
@@ -156,6 +182,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+  std::error_code status;
+  if (std::filesystem::is_directory(path, status)) {
+    error = "input script " + path + " is a folder, not a file";
+    return std::nullopt;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error = "input script " + path + " cannot be read";

@@ -1,6 +1,5 @@
 #include "app/automation/script_player.h"
 
-#include <filesystem>
 #include <typeindex>
 
 #include "app/automation/state_dump.h"
@@ -8,6 +7,7 @@
 #include "platform/content/content.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
+#include "platform/log/printable_text.h"
 #include "platform/object/game_object.h"
 
 namespace evacapp {
@@ -28,15 +28,15 @@ bool ScriptPlayer::Check(std::string& error) const {
   for (const ScriptEvent& event : script_.events()) {
     std::string problem;
     if (event.kind == ScriptEvent::Kind::Axis && !input.HasAxis(event.name)) {
-      problem = "unknown axis \"" + event.name + "\"";
+      problem = "unknown axis " + engine::Quoted(event.name);
     } else if (event.kind == ScriptEvent::Kind::Button && !input.HasButton(event.name)) {
-      problem = "unknown button \"" + event.name + "\"";
+      problem = "unknown button " + engine::Quoted(event.name);
     } else if (event.kind == ScriptEvent::Kind::Call) {
       const auto* type = session_.content().registry().Find(TypeOf(event));
       if (!type)
-        problem = "unknown component type \"" + TypeOf(event) + "\"";
+        problem = "unknown component type " + engine::Quoted(TypeOf(event));
       else if (!engine.methods().Find(type->type, OperationOf(event)))
-        problem = "unknown handler \"" + event.name + "\"";
+        problem = "unknown handler " + engine::Quoted(event.name);
     }
     if (!problem.empty()) {
       error = AtLine(event, problem);
@@ -97,7 +97,7 @@ bool ScriptPlayer::Call(const ScriptEvent& event, std::string& error) {
   if (!event.object.empty()) {
     engine::GameObject* object = session_.engine().world().Find(event.object, /*includeInactive=*/true);
     if (!object) {
-      error = AtLine(event, "no object named \"" + event.object + "\"");
+      error = AtLine(event, "no object named " + engine::Quoted(event.object));
       return false;
     }
     consider(*object);
@@ -108,7 +108,7 @@ bool ScriptPlayer::Call(const ScriptEvent& event, std::string& error) {
   }
   if (!target) target = inactive;
   if (!target) {
-    std::string where = event.object.empty() ? "in the scene" : "on \"" + event.object + "\"";
+    std::string where = event.object.empty() ? "in the scene" : "on " + engine::Quoted(event.object);
     error = AtLine(event, "no " + TypeOf(event) + " " + where);
     return false;
   }
@@ -123,8 +123,7 @@ bool ScriptPlayer::Call(const ScriptEvent& event, std::string& error) {
 bool ScriptPlayer::AfterFrame(int frame, std::string& error) {
   for (const ScriptEvent& event : script_.EventsAt(frame)) {
     if (event.kind != ScriptEvent::Kind::Dump) continue;
-    std::string path = (std::filesystem::path(script_.folder()) / event.name).string();
-    if (!WriteStateDump(session_, log_.Lines(), path, error)) {
+    if (!WriteStateDumpInFolder(session_, log_.Lines(), script_.folder(), event.name, error)) {
       error = AtLine(event, error);
       return false;
     }

@@ -1,8 +1,10 @@
 #include "app/automation/scripted_run.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/automation/state_dump.h"
+#include "platform/log/printable_text.h"
 
 namespace evacapp {
 
@@ -33,17 +35,30 @@ bool ScriptedRun::Frame(float delta, std::string& error) {
 }
 
 bool ScriptedRun::RunFrames(std::string& error) {
-  while (frame_ < options_.frames.value_or(AppOptions::kDefaultFrames)) {
+  const int last = options_.frames.value_or(AppOptions::kDefaultFrames);
+  WarnOfEventsAfter(last);
+  while (frame_ < last) {
     if (!Frame(kFixedStep, error)) return false;
   }
   return true;
 }
 
+void ScriptedRun::WarnOfEventsAfter(int lastFrame) {
+  const std::vector<ScriptEvent>& events = script_->events();
+  auto late =
+      std::find_if(events.begin(), events.end(), [lastFrame](const ScriptEvent& e) { return e.frame > lastFrame; });
+  if (late == events.end()) return;
+  engine::Log::Warning(options_.inputScript + ": " + std::to_string(events.end() - late) +
+                       " events come after the last frame (" + std::to_string(lastFrame) +
+                       ") and are not played; the first is on line " + std::to_string(late->line));
+}
+
 bool ScriptedRun::Finish(std::string& error) {
   if (!options_.dumpState.empty() && !WriteStateDump(*session_, log_.Lines(), options_.dumpState, error)) return false;
   std::printf("evac: ran %d frames of scene \"%s\" (seed %llu): %zu warnings, %zu errors\n", frame_,
-              session_->engine().scenes().activeSceneName().c_str(), static_cast<unsigned long long>(options_.seed),
-              log_.Count(engine::LogLevel::Warning), log_.Count(engine::LogLevel::Error));
+              engine::PrintableLine(session_->engine().scenes().activeSceneName()).c_str(),
+              static_cast<unsigned long long>(options_.seed), log_.Count(engine::LogLevel::Warning),
+              log_.Count(engine::LogLevel::Error));
   return true;
 }
 

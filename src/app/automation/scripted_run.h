@@ -27,6 +27,8 @@ class ScriptedRun {
   bool Frame(float delta, std::string& error);
   /// Every frame the options ask for, at the fixed step.
   bool RunFrames(std::string& error);
+  /// One warning when the script has events past the run's last frame, which never play.
+  void WarnOfEventsAfter(int lastFrame);
   /// Writes the final dump if asked and prints the run's one-line summary.
   bool Finish(std::string& error);
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/automation/folder_file_writer.h"
 #include "app/session/game_session.h"
 #include "platform/content/content.h"
 #include "platform/content/json_field_writer.h"
@@ -106,15 +107,28 @@ json BuildStateDump(GameSession& session, const std::vector<engine::LogLine>& lo
   return dump;
 }
 
+namespace {
+std::string DumpText(GameSession& session, const std::vector<engine::LogLine>& log) {
+  return BuildStateDump(session, log).dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+}
+}  // namespace
+
 bool WriteStateDump(GameSession& session, const std::vector<engine::LogLine>& log, const std::string& path,
                     std::string& error) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file << BuildStateDump(session, log).dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+  if (file) file << DumpText(session, log);
   if (!file) {
     error = "state dump " + path + " cannot be written";
     return false;
   }
   return true;
+}
+
+bool WriteStateDumpInFolder(GameSession& session, const std::vector<engine::LogLine>& log, const std::string& folder,
+                            const std::string& name, std::string& error) {
+  if (WriteFileInFolder(folder, name, DumpText(session, log), error)) return true;
+  error = "state dump: " + error;
+  return false;
 }
 
 }  // namespace evacapp

@@ -19,5 +19,8 @@ nlohmann::json BuildStateDump(GameSession& session, const std::vector<engine::Lo
 /// Writes the dump to path; false with the reason in error.
 bool WriteStateDump(GameSession& session, const std::vector<engine::LogLine>& log, const std::string& path,
                     std::string& error);
+/// Writes the dump to folder/name only when it stays inside folder (see WriteFileInFolder).
+bool WriteStateDumpInFolder(GameSession& session, const std::vector<engine::LogLine>& log, const std::string& folder,
+                            const std::string& name, std::string& error);
 
 }  // namespace evacapp

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/automation/app_output.h"
 #include "app/automation/scripted_run.h"
 #include "app/desktop/desktop_controls.h"
 #include "app/session/prefs_opener.h"
@@ -28,7 +29,7 @@ constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 
 int Fail(const std::string& reason) {
-  std::fprintf(stderr, "evac: %s\n", reason.c_str());
+  PrintFailure(reason);
   return 1;
 }
 
@@ -92,6 +93,7 @@ class Window {
     engine::SdlPainter painter(renderer_, run.session().textures(), text);
     Uint64 last = SDL_GetPerformanceCounter();
     std::string error;
+    if (run.options().frames) run.WarnOfEventsAfter(*run.options().frames);
     while (!quit_) {
       int width = 0, height = 0;
       SDL_GetRendererOutputSize(renderer_, &width, &height);

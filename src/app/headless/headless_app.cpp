@@ -1,7 +1,6 @@
 #include "app/headless/headless_app.h"
 
-#include <cstdio>
-
+#include "app/automation/app_output.h"
 #include "app/automation/scripted_run.h"
 #include "app/session/prefs_opener.h"
 
@@ -12,7 +11,7 @@ int RunHeadless(const AppOptions& options, engine::ImageSource images) {
   std::string error;
   bool ok = run.Start({OpenPrefs(options.prefsPath), nullptr, std::move(images)}, error) && run.RunFrames(error) &&
             run.Finish(error);
-  if (!ok) std::fprintf(stderr, "evac: %s\n", error.c_str());
+  if (!ok) PrintFailure(error);
   return ok ? 0 : 1;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/log/printable_text.h"
+
 namespace engine {
 namespace {
 
@@ -42,7 +44,7 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  LogLine line{level, std::string(text)};
+  LogLine line{level, PrintableLine(text)};
   LogState& state = State();
   if (state.echo) {
     std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.text.c_str());

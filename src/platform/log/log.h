@@ -1,6 +1,7 @@
 #pragma once
 // Engine log: every line goes to the installed sinks (stderr by default); a capture sink
-// keeps the lines for tests and for the state dump.
+// keeps the lines for tests and for the state dump. Lines are kept printable (see
+// printable_text.h): one call is one line, whatever text it quotes.
 #include <functional>
 #include <string>
 #include <string_view>

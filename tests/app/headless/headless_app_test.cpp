@@ -2,6 +2,9 @@
 // one error line and the files it writes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "support/app_process.h"
@@ -41,6 +44,16 @@ TEST(HeadlessApp, ReplaysARunByteForByteAndWritesScriptedDumps) {
   EXPECT_EQ(final["frame"], 12);
   EXPECT_TRUE(final["objects"].is_array() && !final["objects"].empty());
   EXPECT_EQ(nlohmann::json::parse(ReadFile(dir / "mid.json"))["frame"], 5);
+}
+
+// Lines the app itself wrote, as against the engine's log lines echoed before them.
+int EvacLines(const std::string& err) {
+  int lines = 0;
+  for (size_t start = 0; start < err.size(); start = err.find('\n', start) + 1) {
+    if (err.compare(start, 6, "evac: ") == 0) ++lines;
+    if (err.find('\n', start) == std::string::npos) break;
+  }
+  return lines;
 }
 
 // A level opened by number starts on its mission panel with the settings object and the
@@ -89,6 +102,11 @@ TEST(HeadlessApp, FailsWithOneClearLineOnBadStarts) {
   ScratchDir dir;
   WriteFile(dir / "bad.jsonl",
             "{\"frame\": 1, \"dump\": \"a.json\"}\n{\"frame\": 2, \"axis\": \"Sideways\", \"value\": 1}\n");
+  // A name that would print a forged summary line and colour the terminal.
+  WriteFile(dir / "forged.jsonl",
+            "{\"frame\": 1, \"axis\": \"X\\nevac: ran 300 frames of scene \\\"Logo\\\" (seed 0): 0 warnings, 0 "
+            "errors\\u001b[2J\", \"value\": 1}\n");
+  WriteFile(dir / "typo.jsonl", "{\"frame\": 1, \"call\": \"MenuManager.Pause\", \"Arg\": 2}\n");
   struct Case {
     std::vector<std::string> args;
     int exitCode;
@@ -102,12 +120,71 @@ TEST(HeadlessApp, FailsWithOneClearLineOnBadStarts) {
       {{"--headless", "--prefs", ":memory:", "--input", dir / "bad.jsonl"},
        1,
        "input line 2: unknown axis \"Sideways\""},
+      {{"--headless", "--prefs", ":memory:", "--input", dir / "forged.jsonl"},
+       1,
+       "unknown axis \"X\\nevac: ran 300 frames of scene \"Logo\" (seed 0): 0 warnings, 0 errors\\x1b[2J\""},
+      {{"--headless", "--prefs", ":memory:", "--input", dir / "typo.jsonl"},
+       1,
+       "input line 1: unknown field \"Arg\" in a \"call\" event"},
+      {{"--headless", "--input", dir / ""}, 1, "is a folder, not a file"},
+      {{"--headless", "--screenshot", dir / "a.png"}, 2, "option --screenshot draws with the desktop app"},
   };
   for (const Case& c : cases) {
     auto run = RunApp(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.error << "\n" << run.err;
     EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    EXPECT_EQ(EvacLines(run.err), 1) << run.err;
   }
+}
+
+// A dump named by a script stays in the script's folder whatever the folder holds: links
+// to files and folders outside, a FIFO nobody reads.
+TEST(HeadlessApp, ScriptDumpsNeverLeaveTheScriptsFolder) {
+  ScratchDir dir;
+  const std::filesystem::path scripts = dir / "scripts";
+  std::filesystem::create_directories(scripts / "sub");
+  std::filesystem::create_directories(dir / "elsewhere");
+  WriteFile(dir / "outside.txt", "keep");
+  std::filesystem::create_symlink(dir / "outside.txt", scripts / "link.json");
+  std::filesystem::create_directory_symlink(dir / "elsewhere", scripts / "linked");
+  ASSERT_EQ(mkfifo((scripts / "fifo.json").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    const char* error;  ///< nullptr: written
+  };
+  const Case cases[] = {
+      {"link.json", "is a link"},
+      {"linked/made.json", "would land outside the script's folder"},
+      {"fifo.json", "is not a regular file"},
+      {"sub/ok.json", nullptr},
+  };
+  for (const Case& c : cases) {
+    WriteFile(scripts / "run.jsonl", "{\"frame\": 1, \"dump\": \"" + std::string(c.name) + "\"}\n");
+    auto run = RunApp({"--headless", "--frames", "2", "--prefs", ":memory:", "--input", scripts / "run.jsonl"});
+    if (c.error) {
+      EXPECT_EQ(run.exitCode, 1) << c.name;
+      EXPECT_NE(run.err.find(c.error), std::string::npos) << c.name << ": " << run.err;
+    } else {
+      EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
+      EXPECT_FALSE(ReadFile(scripts / c.name).empty()) << c.name;
+    }
+  }
+  EXPECT_EQ(ReadFile(dir / "outside.txt"), "keep");
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "elsewhere"));
+}
+
+TEST(HeadlessApp, EventsPastTheLastFrameAreReportedOnce) {
+  ScratchDir dir;
+  WriteFile(dir / "late.jsonl",
+            "{\"frame\": 2, \"axis\": \"Horizontal\", \"value\": 1}\n"
+            "{\"frame\": 9, \"axis\": \"Horizontal\", \"value\": 0}\n"
+            "{\"frame\": 12, \"dump\": \"late.json\"}\n");
+  auto run = RunApp({"--headless", "--frames", "5", "--prefs", ":memory:", "--input", dir / "late.jsonl"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("1 warnings"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("2 events come after the last frame (5) and are not played; the first is on line 2"),
+            std::string::npos)
+      << run.err;
 }
 
 }  // namespace

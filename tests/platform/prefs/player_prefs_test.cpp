@@ -79,13 +79,20 @@ TEST_P(PlayerPrefsTest, ValuesRoundTripExactly) {
   }
 }
 
-TEST_P(PlayerPrefsTest, KeyOfTheOtherTypeReadsAsDefaultButExists) {
+TEST_P(PlayerPrefsTest, KeyOfTheOtherTypeReadsAsDefaultButExistsWithOneWarningPerKey) {
   PlayerPrefs::SetString("Level", "5");
   PlayerPrefs::SetInt("Coins", 5);
-  EXPECT_EQ(PlayerPrefs::GetInt("Level", -3), -3);
-  EXPECT_EQ(PlayerPrefs::GetString("Coins", "none"), "none");
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(PlayerPrefs::GetInt("Level", -3), -3);
+    EXPECT_EQ(PlayerPrefs::GetString("Coins", "none"), "none");
+  }
   EXPECT_TRUE(PlayerPrefs::HasKey("Level"));
   EXPECT_TRUE(PlayerPrefs::HasKey("Coins"));
+  EXPECT_EQ(log_.Count(LogLevel::Warning), 2u);
+  EXPECT_TRUE(
+      log_.Contains("prefs: \"Level\" holds text, not a number, so it reads as its default -3", LogLevel::Warning));
+  EXPECT_TRUE(log_.Contains("prefs: \"Coins\" holds a number, not text, so it reads as its default \"none\"",
+                            LogLevel::Warning));
 }
 
 TEST_P(PlayerPrefsTest, WritingTheOtherTypeReplacesTheValue) {
