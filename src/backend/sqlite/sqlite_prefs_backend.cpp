@@ -1,6 +1,9 @@
 #include "backend/sqlite/sqlite_prefs_backend.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -233,6 +236,34 @@ bool IsRegularFile(const std::string& path) {
   return fs::is_regular_file(path, error);
 }
 
+// An advisory lock on a file beside the store, held while the store is open: a second copy
+// of the game on the same store would stall on every write and lose it. The system drops the
+// lock when the process ends, however it ends.
+class StoreLock {
+ public:
+  StoreLock() = default;
+  ~StoreLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+
+  /// False only when another holder has it; a lock file that cannot be made at all leaves
+  /// the verdict to the store's own open.
+  bool Take(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd_);
+    fd_ = -1;
+    return !held;
+  }
+  int Release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_ = -1;
+};
+
 SqlitePrefsBackend::OpenResult MemoryFallback(std::string movedTo = {}) {
   return {std::make_unique<MemoryPrefsBackend>(), false, std::move(movedTo)};
 }
@@ -246,6 +277,7 @@ SqlitePrefsBackend::~SqlitePrefsBackend() {
     sqlite3_finalize(statement);
   }
   sqlite3_close_v2(db_);
+  if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Connect(const std::string& path, bool& badContent,
@@ -306,13 +338,19 @@ bool SqlitePrefsBackend::Load() {
 SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::string& path) {
   bool persistent = path != kMemoryPath;
   std::string reason = path.empty() ? "empty path" : persistent ? EnsureDirectory(path) : "";
+  std::string where = "prefs: " + Quote(path) + " ";
+  StoreLock lock;
+  if (reason.empty() && persistent && !lock.Take(path + ".lock")) {
+    Log::Warning(where + "is in use by another running copy of the game; this one plays on without saving");
+    return MemoryFallback();
+  }
   bool badContent = false;
   if (reason.empty()) {
     if (auto backend = Connect(path, badContent, reason)) {
+      backend->lockFd_ = lock.Release();
       return {std::move(backend), persistent, {}};
     }
   }
-  std::string where = "prefs: " + Quote(path) + " ";
   if (!badContent || !IsRegularFile(path)) {
     Log::Error(where + "cannot be opened (" + reason + "); progress will not be saved this session");
     return MemoryFallback();
@@ -332,6 +370,7 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::string& path)
     return MemoryFallback(dest);
   }
   Log::Error(where + "is not a usable store (" + reason + "); moved it to " + Quote(dest) + " and started empty");
+  fresh->lockFd_ = lock.Release();
   return {std::move(fresh), true, dest};
 }
 

@@ -28,6 +28,8 @@ class SqlitePrefsBackend final : public PrefsBackend {
   /// schema) is moved aside to "<path>.corrupt-<N>" with its -wal/-shm/-journal files and
   /// an empty store takes its place, with one error line. When the file cannot be used
   /// at all (permissions, locks, I/O) the result is a memory store, with one error line.
+  /// One store serves one process: while it is open, "<path>.lock" is locked, and a second
+  /// open (in this process or another) gets a memory store with one warning line.
   static OpenResult Open(const std::string& path);
 
   ~SqlitePrefsBackend() override;
@@ -57,6 +59,7 @@ class SqlitePrefsBackend final : public PrefsBackend {
   sqlite3_stmt* deleteAll_ = nullptr;
   std::string path_;
   MemoryPrefsBackend values_;
+  int lockFd_ = -1;  ///< the store's lock file, held while it is open
 };
 
 /// Where the desktop keeps preferences: $XDG_DATA_HOME/evac-point/prefs.sqlite, else

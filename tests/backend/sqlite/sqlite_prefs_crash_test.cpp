@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,9 +69,9 @@ bool ReadAcks(int fd, std::string& buffer, int& expected, StormResult& result, S
   return true;
 }
 
-// Runs the helper from seq `first`, kills it once `acks` writes were acknowledged, and
-// collects every acknowledgement it managed to send before dying.
-StormResult StormAndKill(const std::string& path, int first, int acks) {
+// Runs the helper from seq `first`, kills it once `acks` writes were acknowledged (after
+// calling whileAlive, if given), and collects every acknowledgement it managed to send.
+StormResult StormAndKill(const std::string& path, int first, int acks, const std::function<void()>& whileAlive = {}) {
   StormResult result;
   int fds[2] = {-1, -1};
   if (pipe(fds) != 0) return result;
@@ -81,6 +82,7 @@ StormResult StormAndKill(const std::string& path, int first, int acks) {
   int expected = first;
   if (pid > 0) {
     ReadAcks(fds[0], buffer, expected, result, [&] { return result.lastAck >= first + acks; });
+    if (whileAlive) whileAlive();
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -117,6 +119,32 @@ TEST(SqlitePrefsCrashTest, EveryAcknowledgedWriteSurvivesSigkillMidStorm) {
     EXPECT_GE(std::get<std::int32_t>(*progress), storm.lastAck);
     first = std::get<std::int32_t>(*progress) + 1;
   }
+}
+
+// A second copy of the game would stall on the store's lock at every write and lose it; it
+// gets a memory store instead, and the lock goes with the process that held it.
+TEST(SqlitePrefsCrashTest, ASecondProcessPlaysOnMemoryUntilTheHolderEnds) {
+  test_support::ScratchDir dir;
+  const std::string path = dir / "prefs.sqlite";
+  bool secondPersistent = true;
+  size_t secondWarnings = 0;
+  StormResult storm = StormAndKill(path, 0, 20, [&] {
+    LogCapture log;
+    auto second = SqlitePrefsBackend::Open(path);
+    secondPersistent = second.persistent;
+    secondWarnings = log.Count(LogLevel::Warning);
+    EXPECT_TRUE(log.Contains("is in use by another running copy of the game", LogLevel::Warning));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    second.backend->WriteInt("second", 1);
+  });
+  ASSERT_TRUE(storm.killed);
+  EXPECT_FALSE(secondPersistent);
+  EXPECT_EQ(secondWarnings, 1u);
+
+  auto after = SqlitePrefsBackend::Open(path);
+  EXPECT_TRUE(after.persistent);
+  EXPECT_FALSE(after.backend->Read("second").has_value());
+  EXPECT_TRUE(after.backend->Read("k0").has_value());
 }
 
 }  // namespace
