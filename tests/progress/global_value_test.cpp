@@ -25,8 +25,10 @@ class GlobalValueStoreTest : public ::testing::Test {
   void SetUp() override { Open(); }
   void TearDown() override { PlayerPrefs::Install(nullptr); }
 
+  // The old store closes first: while it is open the file is locked to it.
   void Open() {
     PlayerPrefs::Install(nullptr);
+    store.reset();
     store = engine::SqlitePrefsBackend::Open(dir / "prefs.sqlite").backend;
     PlayerPrefs::Install(store.get());
   }
