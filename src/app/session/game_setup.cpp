@@ -8,6 +8,7 @@
 #include "core/menu_components.h"
 #include "core/test_finish_level_btn.h"
 #include "enemies/barrel_components.h"
+#include "enemies/enemy_components.h"
 #include "enemies/health_bar_components.h"
 #include "frontend/flash_components.h"
 #include "frontend/small_components.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPlayerComponents(registry);
   RegisterPickupComponents(registry);
   RegisterBarrelComponents(registry);
+  RegisterEnemyComponents(registry);
   RegisterSmallComponents(registry);
   RegisterFlashComponents(registry);
   registry.Register<GameManager>("GameManager")
