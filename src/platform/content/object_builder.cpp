@@ -1,5 +1,6 @@
 #include "platform/content/object_builder.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/content/content.h"
@@ -13,8 +14,6 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-
-constexpr int kMaxTemplateDepth = 16;
 
 const char* const kObjectKeys[] = {"id",       "name",  "tag",        "layer",    "active",  "position",
                                    "rotation", "scale", "components", "children", "template"};
@@ -49,11 +48,22 @@ bool ReadVec3(const json& node, const std::string& path, ContentErrors& errors, 
 
 }  // namespace
 
+thread_local ObjectBuilder::Build* ObjectBuilder::running_ = nullptr;
+
 ObjectBuilder::ObjectBuilder(Content& content, std::string file, int scene) : content_(content), scene_(scene) {
+  if (!running_) {
+    ownBuild_ = std::make_unique<Build>();
+    running_ = ownBuild_.get();
+  }
+  build_ = running_;
+  chainBase_ = build_->chain.size();
   scopes_.push_back(std::make_unique<Scope>(Scope{ContentErrors(std::move(file)), {}}));
 }
 
-ObjectBuilder::~ObjectBuilder() = default;
+ObjectBuilder::~ObjectBuilder() {
+  build_->chain.resize(chainBase_);
+  if (ownBuild_) running_ = nullptr;
+}
 
 int ObjectBuilder::errorCount() const {
   int count = 0;
@@ -65,6 +75,38 @@ GameObject* ObjectBuilder::Add(const json& node, const std::string& path, Transf
   GameObject* root = AddObject(node, path, parent, *scopes_.front());
   if (root) roots_.push_back(root);
   return root;
+}
+
+GameObject* ObjectBuilder::AddTemplate(const Template& source, Transform* parent) {
+  Scope& scope = *scopes_.front();
+  if (!EnterTemplate(source, "$", scope.errors)) return nullptr;
+  return Add(source.root, "$", parent);
+}
+
+bool ObjectBuilder::EnterTemplate(const Template& source, const std::string& path, ContentErrors& errors) {
+  std::vector<const Template*>& chain = build_->chain;
+  auto joined = [&chain, &source](std::vector<const Template*>::const_iterator from) {
+    std::string names;
+    for (auto it = from; it != chain.end(); ++it) names += (*it)->path + " -> ";
+    return names + source.path;
+  };
+  if (auto seen = std::find(chain.begin(), chain.end(), &source); seen != chain.end()) {
+    std::string cycle = joined(seen);
+    ReportOnce(cycle, errors, path, "template cycle " + cycle);
+    return false;
+  }
+  if (chain.size() >= static_cast<size_t>(kMaxTemplateDepth)) {
+    ReportOnce("template depth", errors, path,
+               "templates nested more than " + std::to_string(kMaxTemplateDepth) + " deep: " + joined(chain.begin()));
+    return false;
+  }
+  chain.push_back(&source);
+  return true;
+}
+
+void ObjectBuilder::ReportOnce(const std::string& key, ContentErrors& errors, const std::string& path,
+                               const std::string& message) {
+  if (build_->reported.insert(key).second) errors.Report(path, message);
 }
 
 GameObject* ObjectBuilder::AddObject(const json& node, const std::string& path, Transform* parent, Scope& scope) {
@@ -94,22 +136,18 @@ GameObject* ObjectBuilder::AddTemplateInstance(const json& node, const std::stri
     return nullptr;
   }
   std::string templatePath = ref.get<std::string>();
-  if (depth_ >= kMaxTemplateDepth) {
-    scope.errors.Report(path + ".template", "templates nested too deep at '" + templatePath + "'");
-    return nullptr;
-  }
   std::shared_ptr<const Template> asset = content_.resources().LoadTemplate(templatePath);
   if (!asset) {
     scope.errors.Report(path + ".template", "missing resource '" + templatePath + "'");
     return nullptr;
   }
+  if (!EnterTemplate(*asset, path + ".template", scope.errors)) return nullptr;
   heldTemplates_.push_back(asset);
   // The template's own ids live in a scope of their own, so its references stay inside it.
   scopes_.push_back(std::make_unique<Scope>(Scope{ContentErrors(asset->file), {}}));
   Scope& inner = *scopes_.back();
-  ++depth_;
   GameObject* object = AddObject(asset->root, "$", parent, inner);
-  --depth_;
+  build_->chain.pop_back();
   if (!object) return nullptr;
   ApplyObjectKeys(*object, node, path, scope, true);
   RegisterId(node, path, object, scope);

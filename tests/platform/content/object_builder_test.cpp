@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/content/test_components.h"
 #include "platform/log/log.h"
+#include "support/scratch_dir.h"
 
 namespace engine {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 using test::Leader;
 using test::Mover;
 using Hooks = std::vector<std::string>;
+using Files = std::vector<std::pair<std::string, std::string>>;
 
 class ObjectBuilderTest : public ::testing::Test {
  protected:
@@ -112,6 +115,102 @@ TEST_F(ObjectBuilderTest, ACopyOfALiveObjectTakesItsStateAndRemapsOnlyReferences
   EXPECT_EQ(copied->second->GetComponent<Mover>()->speed, 9.0f);
   EXPECT_EQ(copy->transform()->position(), (Vec3{3, 0, 0}));
   ExpectOwnParts(original);  // the original is untouched
+}
+
+// A content folder and a world of its own, for content that tries to run a build out of
+// memory or stack.
+struct Sandbox {
+  explicit Sandbox(const Files& files) {
+    for (const auto& [path, text] : files) test::WriteContentFile(folder, path, text);
+  }
+  GameObject* Spawn(const std::string& templatePath) {
+    std::shared_ptr<const Template> asset = content.resources().LoadTemplate(templatePath);
+    return asset ? Instantiate(asset.get(), {}) : nullptr;
+  }
+  size_t Objects() const { return World::Current().objects().size(); }
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> lines;
+    for (const LogLine& line : capture.Lines()) {
+      if (line.level == LogLevel::Error) lines.push_back(line.text);
+    }
+    return lines;
+  }
+
+  test_support::ScratchDir scratch;
+  std::string folder = scratch / "content";
+  LogCapture capture;
+  Engine engine;
+  Content& content = test::AddContent(engine, folder);
+};
+
+// T0 -> T1 -> ... -> T(count - 1), each naming the next from a children entry or, as game
+// code does, from a hook.
+Files TemplateChain(int count, bool throughHooks) {
+  Files files;
+  for (int i = 0; i < count; ++i) {
+    std::string next = "T" + std::to_string(i + 1);
+    files.push_back({"resources/T" + std::to_string(i) + ".json",
+                     throughHooks ? R"({"components": [{"type": "Spawner", "fields": {"spawn": ")" + next + R"("}}]})"
+                                  : R"({"children": [{"template": ")" + next + R"("}]})"});
+  }
+  return files;
+}
+
+std::string ChainText(int count) {
+  std::string text = "T0";
+  for (int i = 1; i < count; ++i) text += " -> T" + std::to_string(i);
+  return text;
+}
+
+TEST(ObjectBuilderLimitsTest, ATemplateAlreadyOnTheChainIsRefusedWithOneLineNamingTheChain) {
+  struct Case {
+    const char* name;
+    Files files;
+    std::string line;
+    size_t objects;  // made by one copy of A
+  };
+  const Case cases[] = {
+      {"a template with two children that name it",
+       {{"resources/A.json", R"({"children": [{"template": "A"}, {"template": "A"}]})"}},
+       "content: resources/A.json: $.children[0].template: template cycle A -> A",
+       1},
+      {"two templates that name each other",
+       {{"resources/A.json", R"({"children": [{"template": "B"}]})"},
+        {"resources/B.json", R"({"children": [{"template": "A"}, {"template": "A"}]})"}},
+       "content: resources/B.json: $.children[0].template: template cycle A -> B -> A",
+       2},
+      {"a template whose hook copies it",
+       {{"resources/A.json", R"({"components": [{"type": "Spawner", "fields": {"spawn": "A"}}]})"}},
+       "content: resources/A.json: $: template cycle A -> A",
+       1},
+      {"a hook of A copying B, which names A",
+       {{"resources/A.json", R"({"components": [{"type": "Spawner", "fields": {"spawn": "B"}}]})"},
+        {"resources/B.json", R"({"children": [{"template": "A"}]})"}},
+       "content: resources/B.json: $.children[0].template: template cycle A -> B -> A",
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sandbox sandbox(c.files);
+    // The second copy shows the first build left nothing on the chain behind it.
+    for (int copy = 1; copy <= 2; ++copy) EXPECT_NE(sandbox.Spawn("A"), nullptr);
+    EXPECT_EQ(sandbox.Objects(), 2 * c.objects);
+    EXPECT_EQ(sandbox.Errors(), (std::vector<std::string>{c.line, c.line}));
+  }
+}
+
+TEST(ObjectBuilderLimitsTest, TemplatesNestSixteenDeepAlsoThroughCopiesThatHooksMake) {
+  const int deep = ObjectBuilder::kMaxTemplateDepth;
+  for (bool throughHooks : {false, true}) {
+    SCOPED_TRACE(throughHooks ? "copies made by hooks" : "children that name templates");
+    Sandbox sandbox(TemplateChain(deep + 4, throughHooks));
+    sandbox.Spawn("T0");
+    EXPECT_EQ(sandbox.Objects(), static_cast<size_t>(deep));
+    std::string at =
+        throughHooks ? "content: resources/T16.json: $: " : "content: resources/T15.json: $.children[0].template: ";
+    EXPECT_EQ(sandbox.Errors(),
+              std::vector<std::string>{at + "templates nested more than 16 deep: " + ChainText(deep + 1)});
+  }
 }
 
 }  // namespace
