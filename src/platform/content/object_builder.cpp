@@ -110,6 +110,11 @@ void ObjectBuilder::ReportOnce(const std::string& key, ContentErrors& errors, co
 }
 
 GameObject* ObjectBuilder::AddObject(const json& node, const std::string& path, Transform* parent, Scope& scope) {
+  if (build_->objects >= kMaxObjects) {
+    ReportOnce("objects", scope.errors, path,
+               "more than " + std::to_string(kMaxObjects) + " objects in one build; the rest are left out");
+    return nullptr;
+  }
   if (!node.is_object()) {
     scope.errors.Report(path, "expected an object");
     return nullptr;
@@ -119,6 +124,7 @@ GameObject* ObjectBuilder::AddObject(const json& node, const std::string& path, 
   // json::value would throw on a name of another type; ApplyObjectKeys reports that one.
   auto named = node.find("name");
   std::string name = named != node.end() && named->is_string() ? named->get<std::string>() : "GameObject";
+  ++build_->objects;
   GameObject* object = World::Current().CreateObject(name, scene_);
   if (parent) object->transform()->SetParent(parent, false);
   ApplyObjectKeys(*object, node, path, scope, false);
@@ -246,9 +252,17 @@ void ObjectBuilder::AddComponents(GameObject& object, const json& list, const st
 
 void ObjectBuilder::AddChildren(GameObject& object, const json& list, const std::string& path, Scope& scope) {
   if (!list.is_array()) return scope.errors.Report(path, "expected a list");
+  if (list.empty()) return;
+  if (level_ >= kMaxObjectDepth) {
+    return ReportOnce(
+        "object depth", scope.errors, path,
+        "objects nested more than " + std::to_string(kMaxObjectDepth) + " deep; the deeper ones are left out");
+  }
+  ++level_;
   for (size_t i = 0; i < list.size(); ++i) {
     AddObject(list[i], path + "[" + std::to_string(i) + "]", object.transform(), scope);
   }
+  --level_;
 }
 
 Object* ObjectBuilder::Resolve(const std::string& token, Scope& scope, std::string* error) const {

@@ -11,9 +11,10 @@
 // live (Awake/OnEnable in scene order).
 //
 // Content is untrusted (players and mods may change it), so a build is bounded: a template
-// already on the chain being built is refused as a cycle, and templates nest only to the
-// limit below. A copy that game code makes while a build runs (from a hook of an object
-// being made live) is part of that build: its templates extend the chain.
+// already on the chain being built is refused as a cycle, and templates nest, trees nest
+// and objects add up only to the limits below. A copy that game code makes while a build
+// runs (from a hook of an object being made live) is part of that build: its templates
+// extend the chain and its objects count.
 #include <map>
 #include <memory>
 #include <set>
@@ -37,6 +38,11 @@ class ObjectBuilder {
  public:
   /// Templates inside each other; our content nests 3 deep.
   static constexpr int kMaxTemplateDepth = 16;
+  /// Levels of objects in one tree, templates' trees included; our content nests 7 deep.
+  /// Building and waking a tree recurse once per level, and each nested build adds its own.
+  static constexpr int kMaxObjectDepth = 64;
+  /// Objects one build makes; our largest scene makes 170.
+  static constexpr int kMaxObjects = 10000;
 
   ObjectBuilder(Content& content, std::string file, int scene);
   ~ObjectBuilder();
@@ -56,7 +62,8 @@ class ObjectBuilder {
   // What a build shares with the builds set off while it runs.
   struct Build {
     std::vector<const Template*> chain;  // templates being built, outermost first
-    std::set<std::string> reported;      // limits and cycles already named, so each gives one line
+    int objects = 0;
+    std::set<std::string> reported;  // limits and cycles already named, so each gives one line
   };
   struct Scope {
     ContentErrors errors;
@@ -90,6 +97,7 @@ class ObjectBuilder {
   std::unique_ptr<Build> ownBuild_;  // only on a builder that no other build set off
   Build* build_ = nullptr;
   size_t chainBase_ = 0;
+  int level_ = 1;  // of the object whose children are being added; roots are 1
   std::vector<std::unique_ptr<Scope>> scopes_;
   std::vector<std::shared_ptr<const Template>> heldTemplates_;
   std::vector<PendingFields> pending_;

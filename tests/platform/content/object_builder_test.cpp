@@ -213,5 +213,94 @@ TEST(ObjectBuilderLimitsTest, TemplatesNestSixteenDeepAlsoThroughCopiesThatHooks
   }
 }
 
+// An object with count children, each the entry given.
+std::string WithChildren(int count, const std::string& child) {
+  std::string list;
+  for (int i = 0; i < count; ++i) list += (i ? ", " : "") + child;
+  return R"({"children": [)" + list + "]}";
+}
+
+TEST(ObjectBuilderLimitsTest, OneBuildMakesAtMostTheObjectBoundCountingCopiesThatHooksMake) {
+  struct Case {
+    const char* name;
+    Files files;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"templates of 25 templates of 25",
+       {{"resources/A.json", WithChildren(25, R"({"template": "B"})")},
+        {"resources/B.json", WithChildren(25, R"({"template": "C"})")},
+        {"resources/C.json", WithChildren(25, "{}")}},
+       "content: resources/C.json: $.children[24]: more than 10000 objects in one build; the rest are left out"},
+      {"100 hooks that each copy 100",
+       {{"resources/A.json", WithChildren(100, R"({"components": [{"type": "Spawner", "fields": {"spawn": "B"}}]})")},
+        {"resources/B.json", WithChildren(100, "{}")}},
+       "content: resources/B.json: $.children[0]: more than 10000 objects in one build; the rest are left out"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sandbox sandbox(c.files);
+    EXPECT_NE(sandbox.Spawn("A"), nullptr);
+    EXPECT_EQ(sandbox.Objects(), static_cast<size_t>(ObjectBuilder::kMaxObjects));
+    EXPECT_EQ(sandbox.Errors(), std::vector<std::string>{c.line});
+  }
+}
+
+// levels objects, each the only child of the one before; the innermost is the entry given.
+std::string Nested(int levels, const std::string& innermost) {
+  std::string text;
+  for (int i = 1; i < levels; ++i) text += R"({"children": [)";
+  text += innermost;
+  for (int i = 1; i < levels; ++i) text += "]}";
+  return text;
+}
+
+std::string ChildrenPath(const std::string& root, int levels) {
+  std::string path = root;
+  for (int i = 0; i < levels; ++i) path += ".children[0]";
+  return path + ".children";
+}
+
+TEST(ObjectBuilderLimitsTest, DeepNestingIsRefusedWithOneLineAndTheRestOfTheSceneLoads) {
+  struct Case {
+    const char* name;
+    std::string object;
+    Files files;
+    std::string line;
+    size_t levels;  // objects of the deep tree that are built
+  };
+  const int deep = ObjectBuilder::kMaxObjectDepth;
+  const Case cases[] = {
+      {"11,000 levels, past what the JSON reader takes",
+       Nested(11000, "{}"),
+       {},
+       "content: scenes/Main.json: nested deeper than 256 levels",
+       0},
+      {"100 levels in one file",
+       Nested(100, "{}"),
+       {},
+       "content: scenes/Main.json: " + ChildrenPath("$.objects[0]", deep - 1) +
+           ": objects nested more than 64 deep; the deeper ones are left out",
+       static_cast<size_t>(deep)},
+      {"40 levels whose innermost is a template of 40 more",
+       Nested(40, R"({"template": "Deep"})"),
+       {{"resources/Deep.json", Nested(40, "{}")}},
+       "content: resources/Deep.json: " + ChildrenPath("$", deep - 40) +
+           ": objects nested more than 64 deep; the deeper ones are left out",
+       static_cast<size_t>(deep)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files files = c.files;
+    files.push_back({"scenes/Main.json", R"({"objects": [)" + c.object + R"(, {"name": "Witness"}]})"});
+    Sandbox sandbox(files);
+    bool built = sandbox.content.BuildScene("Main", sandbox.engine.scenes().activeSceneHandle());
+    EXPECT_EQ(built, c.levels > 0);
+    EXPECT_EQ(sandbox.Errors(), std::vector<std::string>{c.line});
+    EXPECT_EQ(sandbox.Objects(), c.levels + (built ? 1 : 0));
+    EXPECT_EQ(GameObject::Find("Witness") != nullptr, built);
+  }
+}
+
 }  // namespace
 }  // namespace engine
