@@ -14,12 +14,12 @@ One set of pose functions serves every kind: a kind is a table of measures, look
 angles and strike frames (KINDS below).
 """
 import math
-import os
 
 import enemy_fx as fx
 import enemy_parts as ep
 import humanoid as hu
-from palette import (ARMOUR, BLOAT, CHARCOAL, CRIMSON, ENEMY_SKIN, ENERGY, FROST, FUR, GEAR, HAZMAT, HOSTILE_RED, ICE, INK, PLUM, SLATE,
+from palette import (ARMOUR, BLOAT, CHARCOAL, CRIMSON, ENEMY_SKIN, ENERGY, FROST, FUR, GEAR, HAZMAT, HOSTILE_RED, ICE, INK,
+                     PLUM, SLATE,
                      TEAL, TOXIC, TOXIC_DARK)
 from rig import reach
 from sheet import GUTTER
@@ -168,7 +168,8 @@ KINDS = [
          attack=[Strike(-150, -185, -150, -5), Strike(-205, -240, -200, -12),
                  Strike(-130, -110, -40, 6, arc=(-240, -125, 0.7)), Strike(-80, -60, 12, 16, arc=(-235, -80, 1.0)),
                  Strike(-45, -30, 52, 14, arc=(-190, -45, 0.5), fx=("dust", 1.4))],
-         hit=3, reach=170, strike=("tool", (124, 18)), tool_extent=[(30, 0, 12), (94, 16, 26), (130, 18, 32), (162, 18, 26), (150, 40, 18), (168, 36, 14)],
+         hit=3, reach=170, strike=("tool", (124, 18)),
+         tool_extent=[(30, 0, 12), (94, 16, 26), (130, 18, 32), (162, 18, 26), (150, 40, 18), (168, 36, 14)],
          drop=(40, 58), body=(54, 60), head_extent=[(-16, -100, 16), (8, -30, 44)],
          fight_sheet=("Attack", "Shock", "Dead")),
 ]
@@ -595,4 +596,4 @@ def build(sheet, kind):
     for height, frames, width, pivot in packed(groups, sheet.max_width):
         sheet.add_run(frames, width, height, pivot=(pivot, 0.0))
     w, h = sheet.layout()
-    assert os.environ.get("ART_LOOSE") or w <= 2048 and h <= 2048, f"{sheet.name}: the sheet is {w}x{h}"
+    assert w <= 2048 and h <= 2048, f"{sheet.name}: the sheet is {w}x{h}, over a phone's 2048 px texture"

@@ -11,7 +11,7 @@ import random
 
 import enemy_parts
 from palette import BLOOD, DIRT, DUST, ENERGY, GOLD, ICE, INK, INNER_W, OUTLINE_W, SAND, SPARK, TOXIC
-from svgkit import Material, blob, circle, ellipse, line, num, path, poly, puffs, rrect, shaded, star
+from svgkit import Material, blob, circle, ellipse, line, num, path, poly, puffs, shaded, star
 
 M = lambda t: Material(*t)  # noqa: E731
 
@@ -139,8 +139,8 @@ def splash(center, r, i, tone=TOXIC, seed=12):
     rnd = random.Random(seed)
     grow = (1.0, 1.2, 1.3)[i]
     op = (1.0, 0.9, 0.7)[i]
-    balls = [(cx + r * 0.55 * grow * math.cos(a), cy + r * 0.45 * grow * math.sin(a), r * rnd.uniform(0.35, 0.5) * (1.1 - 0.25 * i))
-             for a in (2 * math.pi * k / 7 + 0.3 for k in range(7))]
+    balls = [(cx + r * 0.55 * grow * math.cos(a), cy + r * 0.45 * grow * math.sin(a),
+              r * rnd.uniform(0.35, 0.5) * (1.1 - 0.25 * i)) for a in (2 * math.pi * k / 7 + 0.3 for k in range(7))]
     balls.append((cx, cy, r * 0.55 * (1.1 - 0.3 * i)))
     out = [puffs(balls, M(tone), opacity=op)]
     spots = [(cx - r * grow, cy - r * grow), (cx + r * grow, cy + r * grow)]
@@ -158,18 +158,21 @@ def splash(center, r, i, tone=TOXIC, seed=12):
 def hit_splash(cx, cy, i, seed=21):
     """Blood spurting from a hit along +x (away from a shot coming from the left), in four steps."""
     rnd = random.Random(seed)
-    reach = (18, 38, 52, 58)[i]
+    reach = (26, 46, 58, 62)[i]
     out = []
-    if i < 2:
-        core = blob([(cx - 6, cy - 8 * (1 - i * 0.3)), (cx + reach * 0.6, cy - 6), (cx + reach, cy),
-                     (cx + reach * 0.6, cy + 7), (cx - 6, cy + 8 * (1 - i * 0.3))], 0.7)
-        out.append(path(core, BLOOD[0], INK, INNER_W + 0.5) + path(ellipse(cx + reach * 0.35, cy + 2, reach * 0.3, 3), BLOOD[1]))
+    if i < 3:
+        w = (13, 11, 6)[i]
+        core = blob([(cx - 8, cy - w), (cx + reach * 0.45, cy - w * 0.9), (cx + reach * 0.85, cy - 3), (cx + reach, cy + 2),
+                     (cx + reach * 0.55, cy + w * 0.8), (cx - 8, cy + w)], 0.7)
+        out.append(path(core, BLOOD[0], INK, INNER_W + 0.5) +
+                   path(ellipse(cx + reach * 0.4, cy + w * 0.35, reach * 0.32, w * 0.35), BLOOD[1]) +
+                   path(ellipse(cx + reach * 0.2, cy - w * 0.4, reach * 0.15, w * 0.2), BLOOD[2]))
     for k in range(9):
-        spread = rnd.uniform(-0.7, 0.7)
-        d = reach * rnd.uniform(0.55, 1.15) + 6 * i
+        spread = rnd.uniform(-0.75, 0.75)
+        d = reach * rnd.uniform(0.6, 1.15) + 8 * i
         x = cx + d * math.cos(spread)
-        y = cy + d * math.sin(spread) + 3 * i * i * rnd.uniform(0.5, 1.2)
-        r = max(1.8, rnd.uniform(2.5, 5.5) * (1.15 - 0.22 * i))
+        y = cy + d * math.sin(spread) + 2.5 * i * i * rnd.uniform(0.5, 1.2)
+        r = max(2.5, rnd.uniform(3.5, 7.5) * (1.15 - 0.22 * i))
         out.append(path(circle(x, y, r), BLOOD[0], INK, INNER_W))
         if r > 3:
             out.append(path(circle(x - r * 0.3, y - r * 0.3, r * 0.3), BLOOD[2]))
@@ -191,7 +194,8 @@ def puddle(defs, w, h, mat, seed, bubbles_at=()):
     out = shaded(defs, blob(pts, 0.9), mat, shade=[ellipse(cx + 6, cy + h * 0.25, w * 0.45, h * 0.3)],
                  light=[ellipse(cx - w * 0.18, cy - h * 0.12, w * 0.14, h * 0.12)])
     for x, r in bubbles_at:
-        out += path(circle(x, cy - 2, r), mat.base, INK, INNER_W) + path(circle(x - r * 0.3, cy - 2 - r * 0.35, r * 0.3), mat.light)
+        out += (path(circle(x, cy - 2, r), mat.base, INK, INNER_W) +
+                path(circle(x - r * 0.3, cy - 2 - r * 0.35, r * 0.3), mat.light))
     return out
 
 
@@ -203,14 +207,14 @@ def shards(cx, cy, i, seed=33):
         out.append(path(star(cx, cy, 34, 14, 8, 10), ICE[2], INK, INNER_W + 0.5))
     for k in range(10):
         a = math.radians(k * 36 + rnd.uniform(-12, 12) - 90)
-        d = (10, 34, 52, 62)[i] * rnd.uniform(0.75, 1.15)
+        d = (12, 32, 46, 54)[i] * rnd.uniform(0.75, 1.15)
         x, y = cx + d * math.cos(a), cy + d * math.sin(a) + (0, 2, 10, 24)[i]
-        s = rnd.uniform(6, 11) * (1.0 - 0.12 * i)
+        s = rnd.uniform(10, 16) * (1.0 - 0.12 * i)
         turn = math.radians(rnd.uniform(0, 180) + 40 * i)
         pts = [(x + s * math.cos(turn), y + s * math.sin(turn)),
-               (x + s * 0.35 * math.cos(turn + 1.9), y + s * 0.35 * math.sin(turn + 1.9)),
-               (x - s * math.cos(turn), y - s * math.sin(turn)),
-               (x + s * 0.35 * math.cos(turn - 1.4), y + s * 0.35 * math.sin(turn - 1.4))]
+               (x + s * 0.55 * math.cos(turn + 1.9), y + s * 0.55 * math.sin(turn + 1.9)),
+               (x - s * 0.8 * math.cos(turn), y - s * 0.8 * math.sin(turn)),
+               (x + s * 0.5 * math.cos(turn - 1.4), y + s * 0.5 * math.sin(turn - 1.4))]
         out.append(path(poly(pts), ICE[0], INK, INNER_W + 0.25) +
                    line([pts[0], pts[2]], ICE[2], INNER_W))
     op = (1, 1, 0.9, 0.6)[i]
@@ -230,11 +234,11 @@ def death_puff(cx, cy, i, seed=41):
 
 def enemy_effects(sheet):
     d = sheet.defs
-    sheet.add_run([(f"HitSplash_{i}", hit_splash(20, 40, i)) for i in range(4)], 96, 80, (0.2, 0.5))
+    sheet.add_run([(f"HitSplash_{i}", hit_splash(18, 42, i)) for i in range(4)], 120, 84, (0.15, 0.5))
     sheet.add_run([(f"BloodPuddle_{i}", puddle(d, 140, 30, M(BLOOD), 50 + 3 * i)) for i in range(2)], 140, 30,
                   (0.5, 0.5))
     sheet.add_run([(f"ToxicPuddle_{i}", puddle(d, 180, 36, M(TOXIC), 60, ((56 + 30 * i, 4 + 2 * i), (118 - 20 * i, 6 - 2 * i))))
                    for i in range(2)], 180, 36, (0.5, 0.5))
-    sheet.add_run([(f"IceShards_{i}", shards(80, 72, i)) for i in range(4)], 160, 150, (0.5, 0.48))
+    sheet.add_run([(f"IceShards_{i}", shards(80, 72, i)) for i in range(4)], 160, 160, (0.5, 0.55))
     sheet.add_run([(f"DeathPuff_{i}", death_puff(100, 110, i)) for i in range(4)], 200, 140, (0.5, 0.15))
     sheet.add("Canister", 36, 52, f'<g transform="translate(18,28)">{enemy_parts.canister(d, 1.2)}</g>', (0.5, 0.5))
