@@ -1,7 +1,7 @@
 // The committed sprite sheets against what the sprite loader and the game expect: frame
 // lists that parse, frames inside their sheet and apart from each other, unique names,
-// every animation with its frame count, gun muzzles inside the soldier's frames, and
-// committed files that match the generator.
+// every animation with its frame count, gun muzzles inside the soldier's frames, enemy
+// animation sets the game's loaders read whole, and committed files that match the generator.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +12,12 @@
 #include <sstream>
 
 #include "art/sheet_files.h"
+#include "platform/anim/anim_components.h"
+#include "platform/anim/animation_set.h"
+#include "platform/content/resources.h"
+#include "platform/log/log.h"
+#include "platform/render/sprite_sheet_loader.h"
+#include "platform/render/texture_bank.h"
 
 namespace engine {
 namespace {
@@ -88,17 +94,51 @@ TEST(SpriteSheets, EveryAnimationHasItsFrames) {
     int count;
   };
   std::vector<Animation> wanted = {
-      {"Soldier", "Idle", 4},        {"Soldier", "Walk", 8},          {"Soldier", "Shoot_Pistol", 3},
-      {"Soldier", "Shoot_Rifle", 3}, {"Soldier", "Shoot_Shotgun", 3}, {"Soldier", "Shoot_Heavy", 3},
-      {"Soldier", "Melee", 6},       {"Soldier", "Hurt", 2},          {"Soldier", "Dead", 6},
-      {"Soldier", "Swap", 4},        {"Pickups", "Coin", 6},          {"Helicopter", "Fly", 4},
-      {"Effects", "MuzzleFlash", 3}, {"Effects", "Blood", 4},         {"Effects", "Spark", 4},
+      {"Soldier", "Idle", 4},
+      {"Soldier", "Walk", 8},
+      {"Soldier", "Shoot_Pistol", 3},
+      {"Soldier", "Shoot_Rifle", 3},
+      {"Soldier", "Shoot_Shotgun", 3},
+      {"Soldier", "Shoot_Heavy", 3},
+      {"Soldier", "Melee", 6},
+      {"Soldier", "Hurt", 2},
+      {"Soldier", "Dead", 6},
+      {"Soldier", "Swap", 4},
+      {"Pickups", "Coin", 6},
+      {"Helicopter", "Fly", 4},
+      {"Effects", "MuzzleFlash", 3},
+      {"Effects", "Blood", 4},
+      {"Effects", "Spark", 4},
       {"Effects", "Explosion", 8},
+      {"EnemyEffects", "HitSplash", 4},
+      {"EnemyEffects", "BloodPuddle", 2},
+      {"EnemyEffects", "ToxicPuddle", 2},
+      {"EnemyEffects", "IceShards", 4},
+      {"EnemyEffects", "DeathPuff", 4},
   };
-  for (const char* enemy : {"Grunt", "Brute", "Runner"}) {
-    for (const auto& [anim, count] :
-         std::vector<std::pair<const char*, int>>{{"Idle", 4}, {"Walk", 8}, {"Attack", 6}, {"Hurt", 2}, {"Dead", 6}}) {
-      wanted.push_back({enemy, anim, count});
+  // Every enemy has these; a kind immune to poison or freezing has no frames for it, and the
+  // Warlord, too big for one texture, fights on a second sheet.
+  struct Enemy {
+    const char* sheet;
+    std::vector<std::pair<const char*, int>> animations;
+  };
+  const std::vector<std::pair<const char*, int>> common = {{"Idle", 4},  {"Hurt", 2},  {"Stun", 4},
+                                                           {"Spawn", 5}, {"Shock", 2}, {"Dead", 6}};
+  const Enemy enemies[] = {
+      {"Grunt", {{"Walk", 8}, {"Run", 6}, {"Attack", 6}, {"Frozen", 2}, {"Poison", 4}}},
+      {"Runner", {{"Walk", 8}, {"Attack", 6}, {"Frozen", 2}, {"Poison", 4}}},
+      {"Brute", {{"Walk", 8}, {"Attack", 6}, {"Frozen", 2}, {"Poison", 4}}},
+      {"Bloater", {{"Walk", 8}, {"Attack", 6}, {"Frozen", 2}, {"Poison", 4}}},
+      {"Hazmat", {{"Walk", 8}, {"Run", 6}, {"Attack", 6}, {"Frozen", 2}}},
+      {"Gunner", {{"Walk", 8}, {"Run", 6}, {"Attack", 4}, {"Poison", 4}}},
+      {"Warlord", {{"Idle", 4}, {"Walk", 6}, {"Hurt", 2}, {"Stun", 4}, {"Spawn", 5}, {"Frozen", 2}, {"Poison", 3}}},
+      {"WarlordFight", {{"Attack", 5}, {"Shock", 2}, {"Dead", 6}}},
+  };
+  for (const Enemy& enemy : enemies) {
+    const bool warlord = std::string(enemy.sheet).starts_with("Warlord");
+    for (const auto& [anim, count] : enemy.animations) wanted.push_back({enemy.sheet, anim, count});
+    if (!warlord) {
+      for (const auto& [anim, count] : common) wanted.push_back({enemy.sheet, anim, count});
     }
   }
   for (const Animation& a : wanted) {
@@ -120,6 +160,7 @@ TEST(SpriteSheets, EveryStillFrameExists) {
       {"Pickups", {"Health", "Ammo", "Grenade"}},
       {"Backgrounds", {"Far", "Mid", "Near", "Floor"}},
       {"Effects", {"Tracer", "Shell", "Grenade", "Rocket"}},
+      {"EnemyEffects", {"Canister"}},
       {"UI", {"Button_Shoot",  "Button_Melee",   "Button_Grenade",  "Button_Rocket",  "Button_NextGun",
               "Button_Pause",  "Button_SoundOn", "Button_SoundOff", "Button_MusicOn", "Button_MusicOff",
               "Joystick_Base", "Joystick_Knob",  "Panel",           "Star_Empty",     "Star_Full",
@@ -146,6 +187,58 @@ TEST(SpriteSheets, EachGunMuzzleLiesInsideItsShootingFrame) {
     EXPECT_GT(x, 0.2) << "the muzzle sits in front of the body";
     EXPECT_TRUE(x >= -px && x <= w - px && y >= -py && y <= h - py) << x << ", " << y;
   }
+}
+
+// Each enemy kind's set as the game reads it, with the committed sheets: every frame it names
+// exists, "Die" (whose length times the body's removal) is the dead state's clip and holds its
+// last frame, the attack calls the operations the enemy code registers, at times inside the
+// clip, and the points the code places things at are there.
+TEST(EnemyAnimationSets, NameOnlyFramesThatExistAndCarryTheDieClipEventsAndPoints) {
+  struct Kind {
+    const char* name;
+    std::vector<std::string> attackCalls;  // in time order
+    const char* point;                     // where its attack lands, fires or lets go
+  };
+  const std::vector<std::string> melee = {"AnimMeleeAttackStart", "AnimMeleeAttackEnd"};
+  const Kind kinds[] = {{"Grunt", melee, "Strike"},
+                        {"Runner", melee, "Strike"},
+                        {"Brute", melee, "Strike"},
+                        {"Bloater", melee, "Strike"},
+                        {"Warlord", melee, "Strike"},
+                        {"Gunner", {"AnimRangeAttack"}, "Muzzle"},
+                        {"Hazmat", {"AnimThrowAttack"}, "Throw"}};
+  Log::SetEchoToStderr(false);  // no baked images here: each sheet warns of its placeholder
+  Resources resources(EVAC_SOURCE_DIR "/content");
+  TextureBank textures;
+  SpriteSheetLoader::Install(resources, textures);
+  RegisterAnimAssets(resources);
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    LogCapture log;
+    const auto set = resources.Load<AnimationSet>(std::string("Enemies/") + kind.name);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "a missing frame, an unknown key or a bad condition";
+    for (const AnimationSet::Clip& clip : set->clips) {
+      EXPECT_FALSE(clip.frames.empty()) << clip.name;
+      for (const AssetRef<Sprite>& frame : clip.frames) EXPECT_NE(frame.get(), nullptr) << clip.name;
+    }
+    const int die = set->FindClip("Die");
+    ASSERT_NE(die, AnimationSet::kNone);
+    EXPECT_FALSE(set->clips[static_cast<size_t>(die)].loop);
+    EXPECT_EQ(set->ClipOf(set->FindState("Dead")), &set->clips[static_cast<size_t>(die)]);
+    const AnimationSet::Clip* attack = set->ClipOf(set->FindState("Attack"));
+    ASSERT_NE(attack, nullptr);
+    std::vector<std::string> calls;
+    for (const AnimationSet::Event& event : attack->events) {
+      calls.push_back(event.function);
+      EXPECT_LT(event.time, attack->length) << event.function;
+    }
+    EXPECT_EQ(calls, kind.attackCalls);
+    EXPECT_TRUE(set->points.contains("HealthBar"));
+    ASSERT_TRUE(set->points.contains(kind.point));
+    EXPECT_LT(set->points.at(kind.point).x, 0.0f) << "enemies face -x: their attack reaches that way";
+  }
+  Log::SetEchoToStderr(true);
 }
 
 TEST(SpriteSheets, CommittedFilesMatchTheGenerator) {

@@ -1,343 +1,599 @@
-"""The three enemy kinds on the shared humanoid: Grunt (machete), Brute (big and slow,
-sledgehammer) and Runner (small and fast, knife). Cool hues with red accents, so they read
-against the warm backgrounds and apart from the olive soldier."""
+"""The seven enemy kinds on the shared humanoid, and every animation of their sheets.
+
+Grunt (machete), Runner (small and fast, knife), Brute (big and slow, sledgehammer),
+Bloater (swollen and toxic, belly slam, bursts when it dies), Hazmat (throws toxic
+canisters, immune to poison), Gunner (frost suit and rifle, immune to freezing) and the
+Warlord (the boss, armoured, a great cleaver).
+
+The rig draws them facing right like the soldier; each frame is then mirrored about its
+pivot, so an enemy faces left (-x) at yaw 0, the way enemies come at the player, and the
+game turns it round with a yaw of 180 degrees. Mirrored, the light falls from the top
+right while an enemy faces left, as it does on the soldier when he turns round.
+
+One set of pose functions serves every kind: a kind is a table of measures, looks, arm
+angles and strike frames (KINDS below).
+"""
 import math
 
-import guns
+import enemy_fx as fx
+import enemy_parts as ep
 import humanoid as hu
-from palette import (CHARCOAL, ENEMY_SKIN, GEAR, HOSTILE_RED, INK, INNER_W, OUTLINE_W, PLUM, SAND, SLATE, STEEL,
-                     STEEL_LIGHT, TEAL, WHITE, WOOD)
-from rig import frame_svg, reach
-from svgkit import Affine, Material, blob, circle, ellipse, line, path, puffs, rrect, shaded
+from palette import (ARMOUR, BLOAT, CHARCOAL, CRIMSON, ENEMY_SKIN, ENERGY, FROST, FUR, GEAR, HAZMAT, HOSTILE_RED, ICE, INK,
+                     PLUM, SLATE,
+                     TEAL, TOXIC, TOXIC_DARK)
+from rig import reach
+from sheet import GUTTER
+from svgkit import Affine, Material, mix, recolour
 
 M = lambda t: Material(*t)  # noqa: E731
 SOLE = Material("#1f1b18", "#16120f", "#2c2622")
 
 
-def angry_eye(x, y, s, iw, lens=None):
-    """A narrowed eye under a slanted brow; lens paints a glowing goggle lens instead."""
-    if lens:
-        return (path(ellipse(x, y, 5.2 * s, 4.6 * s), lens.base, INK, iw) +
-                path(ellipse(x + 1.2 * s, y + 1.2 * s, 3 * s, 2.4 * s), lens.shade) +
-                path(circle(x - 1.5 * s, y - 1.5 * s, 1.3 * s), lens.light))
-    return (path(blob([(x - 3.5 * s, y - 1.5 * s), (x + 3.8 * s, y - 3.2 * s), (x + 3.5 * s, y + 3 * s),
-                       (x - 3 * s, y + 2.5 * s)], 0.7), WHITE[2], INK, iw) +
-            path(circle(x + 1.4 * s, y + 0.4 * s, 1.9 * s), INK) +
-            line([(x - 5 * s, y - 6.5 * s), (x + 5 * s, y - 2.8 * s)], INK, 3.2))
+class Strike:
+    """One attack frame: near upper arm, forearm and held item as world directions (0 hangs
+    down, -90 points forward, -180 up; the item as atan2 degrees), the body's lean, and what
+    the frame shows besides: arc=(from, to, strength) a swing's trail round the shoulder,
+    shift px the hips lunge forward, fx an effect ("stab", "dust", "splash", "trail"), far
+    the far arm's directions (else the kind's guard or grip), empty when the hand has let go."""
 
+    def __init__(self, upper, fore, tool, lean, arc=None, shift=0.0, fx=None, far=None, empty=False):
+        self.upper, self.fore, self.tool, self.lean = upper, fore, tool, lean
+        self.arc, self.shift, self.fx, self.far, self.empty = arc, shift, fx, far, empty
 
-def closed_eye(x, y, s, iw):
-    return line([(x - 3 * s, y), (x, y + 1.5 * s), (x + 3.5 * s, y)], INK, 2.2)
-
-
-def hurt_eye(x, y, s, iw):
-    return line([(x - 3 * s, y - 2.5 * s), (x + 2.5 * s, y), (x - 2.5 * s, y + 2.5 * s)], INK, 2.4)
-
-
-def eyes(mood, x, y, s, iw, lens=None):
-    if mood == "calm":
-        return angry_eye(x, y, s, iw, lens)
-    if lens:
-        return angry_eye(x, y, s, iw, Material(lens.shade, lens.shade, lens.base)) if mood == "hurt" else \
-            path(ellipse(x, y, 5.2 * s, 4.6 * s), CHARCOAL[1], INK, iw) + line([(x - 3, y - 3), (x + 3, y + 3)], INK, 2) + \
-            line([(x - 3, y + 3), (x + 3, y - 3)], INK, 2)
-    return hurt_eye(x, y, s, iw) if mood == "hurt" else closed_eye(x, y, s, iw)
-
-
-def torso_blob(back, front, height, belly=0.0):
-    """A chunky torso from the hips (origin) up to the neck, back and front widths in px."""
-    h = height
-    return blob([(-back * 0.85, 4), (-back, -h * 0.28), (-back, -h * 0.68), (-back * 0.75, -h * 0.92),
-                 (-back * 0.2, -h * 1.03), (front * 0.45, -h * 1.03), (front * 0.85, -h * 0.88),
-                 (front + belly * 0.4, -h * 0.6), (front + belly, -h * 0.25), (front * 0.85, 4)], 0.9)
-
-
-# ---- Grunt -----------------------------------------------------------------------------------
-
-def grunt_torso(defs):
-    shirt = torso_blob(19, 19, 50)
-    vest = blob([(-17, -8), (-18, -32), (-12, -45), (-2, -44), (6, -38), (13, -45), (19, -33), (19, -14),
-                 (16, -7)], 0.9)
-    return "".join([
-        shaded(defs, shirt, M(SLATE), rim=(4, 2.5), light=[ellipse(-9, -44, 8, 3)]),
-        shaded(defs, vest, M(CHARCOAL), rim=(4, 3), light=[ellipse(-8, -38, 6, 3), rrect(-16, -35, 3, 20, 1.5)],
-               details=[shaded(defs, rrect(5, -27, 11, 10, 2.5), M(CHARCOAL), rim=(1.8, 1.8), width=INNER_W),
-                        line([(-3, -43), (-7, -9)], CHARCOAL[1], INNER_W)]),
-        shaded(defs, rrect(-18.5, -7, 38, 8, 2.5), M(GEAR), rim=(0, 1.8)),
-        path(rrect(10, -6, 6, 6, 1.2), STEEL_LIGHT[0], INK, INNER_W),
-    ])
-
-
-def grunt_head(defs, mood, k=1.12):
-    w, iw = OUTLINE_W / k, INNER_W / k
-    mask = blob([(-6, 2), (-15, -9), (-18, -25), (-12, -40), (2, -46), (14, -40), (19, -30), (21, -20),
-                 (19.5, -9), (15, -3), (6, 1)], 0.85)
-    tails = blob([(-14, -32), (-27, -34), (-33, -25), (-26, -27), (-29, -17), (-20, -24), (-13, -24)], 0.7)
-    band = blob([(-17, -35), (0, -40), (16, -37), (19, -30), (0, -33), (-17, -27)], 0.8)
-    parts = [
-        shaded(defs, tails, M(HOSTILE_RED), rim=(2, 2), width=w),
-        shaded(defs, mask, M(CHARCOAL), rim=(-3, 3), light=[ellipse(-4, -40, 8, 3)], width=w,
-               details=[line([(4, -6), (17, -7)], CHARCOAL[1], iw), line([(6, -2), (15, -3)], CHARCOAL[1], iw)]),
-        shaded(defs, rrect(4, -30, 17, 11, 5), M(ENEMY_SKIN), rim=(0, 2), width=iw),
-        eyes(mood, 13, -24.5, 1.0, iw),
-        shaded(defs, band, M(HOSTILE_RED), rim=(0, 2), light=[rrect(-8, -38, 10, 1.6, 0.8)], width=w),
-    ]
-    return f'<g transform="scale({k})">' + "".join(parts) + "</g>"
-
-
-def machete(defs):
-    blade = blob([(6, -4), (28, -6), (44, -10), (50, -4), (44, 5), (6, 4)], 0.5)
-    return "".join([
-        shaded(defs, blade, M(STEEL_LIGHT), shade=[rrect(0, 1.2, 54, 6, 0)], light=[rrect(8, -5, 28, 1.6, 0.8)]),
-        line([(8, -1), (42, -4)], STEEL[0], INNER_W),
-        shaded(defs, rrect(-9, -3.5, 15, 7, 3), M(WOOD), rim=(0, 1.5),
-               details=[line([(-5, -3.5), (-5, 3.5)], WOOD[1], INNER_W), line([(-1, -3.5), (-1, 3.5)], WOOD[1], INNER_W)]),
-    ])
-
-
-# ---- Brute -----------------------------------------------------------------------------------
-
-def brute_torso(defs):
-    body = torso_blob(34, 32, 74, belly=9)
-    plate = blob([(-26, -26), (-29, -55), (-15, -72), (8, -72), (28, -60), (35, -40), (31, -26), (2, -21)], 0.9)
-    straps = [line([(-12, -72), (-22, -22)], GEAR[0], 5.5), line([(-12, -72), (-22, -22)], INK, 1.4)]
-    return "".join([
-        shaded(defs, body, M(CHARCOAL), rim=(5, 3), light=[ellipse(-12, -58, 10, 4)], details=straps),
-        shaded(defs, plate, M(PLUM), rim=(5, 4), light=[ellipse(-6, -56, 10, 4), rrect(-19, -48, 4, 20, 2)],
-               details=[line([(-24, -42), (31, -44)], PLUM[1], INNER_W), path(circle(24, -32, 2.4), STEEL_LIGHT[0], INK, INNER_W),
-                        path(circle(-18, -32, 2.4), STEEL_LIGHT[0], INK, INNER_W),
-                        path(rrect(6, -38, 18, 5, 2.5), HOSTILE_RED[0], INK, INNER_W)]),
-        shaded(defs, rrect(-32, -11, 67, 12, 3), M(GEAR), rim=(0, 2)),
-        path(rrect(18, -10, 11, 10, 1.5), STEEL_LIGHT[0], INK, INNER_W),
-    ])
-
-
-def brute_head(defs, mood, k=1.15):
-    w, iw = OUTLINE_W / k, INNER_W / k
-    skull = blob([(-8, 4), (-17, -10), (-19, -27), (-12, -40), (3, -44), (15, -38), (20, -28), (22, -18),
-                  (19, -6), (10, 2)], 0.85)
-    mask = blob([(1, -2), (-2, -14), (6, -23), (20, -22), (26, -15), (25, -6), (16, 1)], 0.8)
-    parts = [
-        shaded(defs, skull, M(ENEMY_SKIN), rim=(-3, 3), light=[ellipse(-3, -38, 9, 3.5)], width=w,
-               details=[line([(-10, -34), (-3, -37)], ENEMY_SKIN[1], iw), line([(-14, -20), (-12, -8)], ENEMY_SKIN[1], iw)]),
-        shaded(defs, ellipse(-7, -18, 4, 5.5), M(ENEMY_SKIN), rim=(1.5, 1.5), width=iw),
-        eyes(mood, 12, -28, 1.0, iw, lens=M(HOSTILE_RED)),
-        line([(4, -36), (20, -32)], INK, 4),
-        shaded(defs, mask, M(CHARCOAL), rim=(2, 2.5), light=[ellipse(8, -19, 5, 2)], width=w,
-               details=[line([(6, -10), (0, 0)], CHARCOAL[1], iw)]),
-        shaded(defs, rrect(20, -18, 10, 12, 3.5), M(STEEL), rim=(1.5, 2), width=iw,
-               details=[line([(23, -15), (23, -9)], INK, iw), line([(26.5, -15), (26.5, -9)], INK, iw)]),
-    ]
-    return f'<g transform="scale({k})">' + "".join(parts) + "</g>"
-
-
-def sledgehammer(defs):
-    """Handle along +x from the near fist; the head at the far end."""
-    return "".join([
-        shaded(defs, rrect(-14, -3.5, 76, 7, 3.5), M(WOOD), rim=(0, 2), light=[rrect(-10, -2.8, 60, 1.5, 0.7)],
-               details=[line([(-8, -3.5), (-8, 3.5)], GEAR[1], 2.5), line([(-3, -3.5), (-3, 3.5)], GEAR[1], 2.5)]),
-        shaded(defs, rrect(56, -17, 20, 34, 4), M(STEEL), rim=(3, 3), light=[rrect(58, -15, 4, 26, 2)],
-               details=[path(rrect(54, -12, 3, 24, 1), STEEL[1])]),
-        path(rrect(54, -13, 24, 4, 1.5), STEEL_LIGHT[0], INK, INNER_W),
-        path(rrect(54, 9, 24, 4, 1.5), STEEL_LIGHT[0], INK, INNER_W),
-    ])
-
-
-# ---- Runner -----------------------------------------------------------------------------------
-
-def runner_torso(defs):
-    hoodie = torso_blob(15, 15, 40)
-    return "".join([
-        shaded(defs, hoodie, M(TEAL), rim=(3.5, 2.5), light=[ellipse(-7, -35, 7, 3)],
-               details=[path(rrect(2, -18, 14, 10, 3), TEAL[1], INK, INNER_W),
-                        line([(5, -39), (7, -26)], INK, INNER_W), line([(9, -39), (11, -27)], INK, INNER_W),
-                        path(rrect(-15, -24, 31, 4.5, 1.5), HOSTILE_RED[0], INK, INNER_W)]),
-        shaded(defs, rrect(-14.5, -5, 30, 7, 2.5), M(CHARCOAL), rim=(0, 1.8)),
-    ])
-
-
-def runner_head(defs, mood, k=1.0):
-    w, iw = OUTLINE_W / k, INNER_W / k
-    hood = blob([(-9, 4), (-18, -10), (-20, -28), (-10, -42), (6, -44), (17, -36), (21, -24), (19, -10),
-                 (12, 0)], 0.85)
-    face = blob([(4, -31), (15, -31), (19, -22), (18, -10), (10, -6), (4, -14)], 0.8)
-    scarf = blob([(2, -16), (19, -16), (21, -9), (15, -3), (2, -2)], 0.7)
-    parts = [
-        shaded(defs, hood, M(TEAL), rim=(-3, 3), light=[ellipse(-6, -37, 8, 3.5)], width=w,
-               details=[line([(-2, -40), (2, -8)], TEAL[1], iw)]),
-        shaded(defs, face, M(ENEMY_SKIN), rim=(0, 2), width=iw),
-        eyes(mood, 13.5, -23, 0.9, iw, lens=M(HOSTILE_RED)),
-        path(rrect(3, -27, 9, 3, 1.5), CHARCOAL[0], INK, iw),
-        shaded(defs, scarf, M(CHARCOAL), rim=(1.5, 2), width=iw,
-               details=[line([(6, -11), (18, -11)], CHARCOAL[1], iw)]),
-    ]
-    return f'<g transform="scale({k})">' + "".join(parts) + "</g>"
-
-
-# ---- kinds -----------------------------------------------------------------------------------
 
 class Kind:
+    """An enemy kind: measures (build), materials per limb (look), drawings (head, torso,
+    weapon) and how it moves.
+
+    hold: the near arm's carry (upper, fore, item) in world directions; guard: the far arm's,
+    or grip: where on the two-handed weapon the far hand holds. stance: (feet spread, knee
+    crouch, lean) of its idle. walk and run: hu.walk gaits (run None reuses the walk, played
+    faster). attack: its Strike frames; hit: the frame that lands (strikes, fires or lets
+    go). strike: where the blow lands at that frame, on the weapon ("tool") or the body.
+    immune: "poison" or "freeze" it shrugs off, so it has no frames for it. sick: the tint
+    of its poisoned look (colour, share). death: "fall" backwards or "burst".
+    crown: the top of the drawn head in px above the neck, where stars circle and the health
+    bar floats. body: the torso's reach (back, front) in px, head_extent and tool_extent extra circles
+    (x, y, r) in the head's and the weapon's space: the room the drawings take beyond the
+    rig's own estimate, from which the cells are cut. fight_sheet: animations drawn on a
+    second sheet, NameFight, for a kind too big for one 2048 px texture.
+    """
+
     def __init__(self, **kw):
+        self.weapon = None
+        self.grip = None
+        self.guard = None
+        self.stance = (12, 2, 0)
+        self.breath = 1.2
+        self.walk_frames = 8
+        self.run = None
+        self.run_frames = 6
+        self.immune = ()
+        self.sick = (TOXIC[0], 0.42)
+        self.death = "fall"
+        self.drop = (28, 4)
+        self.tool_extent = ()
+        self.head_extent = ()
+        self.body = (20, 20)
+        self.extra_parts = {}
+        self.fight_sheet = ()
         self.__dict__.update(kw)
+        self.prefix = self.name.lower()
 
 
+# World directions of the arms: 0 hangs down, -90 points forward, -180 up.
 KINDS = [
-    Kind(name="Grunt", cell=(240, 200), head=grunt_head, torso=grunt_torso, weapon=machete,
+    Kind(name="Grunt", crown=54, head=ep.grunt_head, torso=ep.grunt_torso, weapon=ep.machete,
          build=hu.Build(thigh_r=(10, 8.5), shin_r=(8.5, 7), hip_x=(4.5, -4), upper_r=(7.5, 6.5), fore_r=(6.5, 5.5),
                         hand_r=6.8, shoulder=(2, -42)),
          look={"sleeve": M(SLATE), "forearm": M(SLATE), "glove": M(GEAR), "pants": M(SLATE), "boot": M(GEAR),
                "sole": SOLE, "hips": M(SLATE), "cuff": M(HOSTILE_RED), "pad": M(CHARCOAL)},
-         hold=(-30, -75, -40, 15), guard=(-30, -105),
-         walk=dict(stride=26, knee=48, lean=5, bounce=2.5, arm_swing=22), idle_speed=1.0, reach=50,
-         attack=[(-175, -228, -130, -4, None), (-215, -258, -168, -9, None), (-120, -100, -30, 8, (-215, -110, 1.0)),
-                 (-60, -40, 30, 14, (-180, -55, 0.6)), (-50, -60, 10, 10, None), (-25, -65, -30, 3, None)]),
-    Kind(name="Brute", cell=(320, 280), head=brute_head, torso=brute_torso, weapon=sledgehammer,
-         build=hu.Build(thigh=36, shin=34, ankle=13, torso=74, upper=32, fore=30, thigh_r=(18, 14), shin_r=(15, 12),
-                        upper_r=(15, 13), fore_r=(13.5, 11.5), hand_r=12.5, hip_x=(8, -8), shoulder=(4, -62),
-                        far_shoulder=(-8, -61), neck=(6, -72), foot=30, head_r=26),
-         look={"sleeve": M(CHARCOAL), "forearm": M(ENEMY_SKIN), "glove": M(GEAR), "pants": M(CHARCOAL),
-               "boot": M(GEAR), "sole": SOLE, "hips": M(CHARCOAL), "pad": M(PLUM), "epaulet": M(PLUM)},
-         hold=(-12, -100, -62, 0), guard=None,
-         walk=dict(stride=20, knee=36, lean=3, bounce=4, arm_swing=0), idle_speed=0.7, reach=92,
-         attack=[(-120, -150, -100, -4, None), (-175, -205, -165, -10, None), (-110, -80, -20, 8, (-200, -95, 1.0)),
-                 (-50, -30, 60, 18, (-160, -40, 0.6)), (-48, -28, 62, 18, None), (-30, -70, -50, 5, None)]),
-    Kind(name="Runner", cell=(220, 170), head=runner_head, torso=runner_torso, weapon=lambda d: guns.knife(d, 1.0),
+         hold=(-30, -75, -40), guard=(-30, -105),
+         walk=dict(stride=26, knee=48, lean=5, bounce=2.5, arm_swing=22),
+         run=dict(stride=38, knee=78, lean=12, bounce=5, arm_swing=40),
+         attack=[Strike(-175, -228, -130, -4), Strike(-215, -258, -168, -9),
+                 Strike(-120, -100, -30, 8, arc=(-215, -110, 1.0)), Strike(-60, -40, 30, 14, arc=(-180, -55, 0.6)),
+                 Strike(-50, -60, 10, 10), Strike(-25, -65, -30, 3)],
+         hit=2, reach=50, strike=("tool", (30, -2)), tool_extent=[(20, 0, 9), (44, -5, 9)], body=(20, 21),
+         head_extent=[(-28, -30, 10)]),
+    Kind(name="Runner", crown=46, head=ep.runner_head, torso=ep.runner_torso, weapon=ep.runner_knife,
          build=hu.Build(thigh=24, shin=23, ankle=9, torso=40, upper=19, fore=17, thigh_r=(8.5, 7), shin_r=(7, 6),
                         upper_r=(6.5, 5.5), fore_r=(5.5, 5), hand_r=6, hip_x=(3.5, -3.5), shoulder=(2, -33),
                         far_shoulder=(-3, -32), neck=(2, -40), foot=17, head_r=19),
          look={"sleeve": M(TEAL), "forearm": M(TEAL), "glove": M(CHARCOAL), "pants": M(CHARCOAL), "boot": M(GEAR),
                "sole": SOLE, "hips": M(CHARCOAL), "cuff": M(HOSTILE_RED)},
-         hold=(-40, -110, -50, 18), guard=(-20, -120),
-         walk=dict(stride=40, knee=80, lean=14, bounce=6, arm_swing=48), idle_speed=1.4, reach=44,
-         attack=[(-40, -120, -60, 15, None), (10, -80, -20, 10, None), (-85, -88, -5, 25, "stab"),
-                 (-88, -90, -4, 28, "stab"), (-40, -110, -40, 18, None), (-40, -118, -55, 15, None)]),
+         hold=(-40, -110, -50), guard=(-20, -120), stance=(12, 10, 10), breath=1.7,
+         walk=dict(stride=40, knee=80, lean=14, bounce=6, arm_swing=48),
+         attack=[Strike(-40, -120, -60, 15), Strike(10, -80, -20, 10), Strike(-85, -88, -5, 25, shift=10, fx="stab"),
+                 Strike(-88, -90, -4, 28, shift=10, fx="stab"), Strike(-40, -110, -40, 18), Strike(-40, -118, -55, 15)],
+         hit=2, reach=44, strike=("tool", (26, 0)), tool_extent=[(16, 0, 7), (28, 0, 5)], drop=(24, 3), body=(16, 17)),
+    Kind(name="Brute", crown=53, head=ep.brute_head, torso=ep.brute_torso, weapon=ep.sledgehammer,
+         build=hu.Build(thigh=36, shin=34, ankle=13, torso=74, upper=32, fore=30, thigh_r=(18, 14), shin_r=(15, 12),
+                        upper_r=(15, 13), fore_r=(13.5, 11.5), hand_r=12.5, hip_x=(8, -8), shoulder=(4, -62),
+                        far_shoulder=(-8, -61), neck=(6, -72), foot=30, head_r=26),
+         look={"sleeve": M(CHARCOAL), "forearm": M(ENEMY_SKIN), "glove": M(GEAR), "pants": M(CHARCOAL),
+               "boot": M(GEAR), "sole": SOLE, "hips": M(CHARCOAL), "pad": M(PLUM), "epaulet": M(PLUM)},
+         hold=(-12, -100, -62), grip=(16, 0), breath=0.85,
+         walk=dict(stride=20, knee=36, lean=3, bounce=4, arm_swing=0),
+         attack=[Strike(-120, -150, -100, -4), Strike(-175, -205, -165, -10),
+                 Strike(-110, -80, -20, 8, arc=(-200, -95, 1.0)), Strike(-50, -30, 60, 18, arc=(-160, -40, 0.6), fx=("dust", 1.0)),
+                 Strike(-48, -28, 62, 18, fx=("dust", 0.6)), Strike(-30, -70, -50, 5)],
+         hit=3, reach=92, strike=("tool", (66, 0)), tool_extent=[(24, 0, 8), (66, 0, 19)], drop=(40, 9), body=(36, 43)),
+    Kind(name="Bloater", crown=44, head=ep.bloater_head, torso=ep.bloater_torso,
+         build=hu.Build(thigh=27, shin=25, ankle=10, torso=80, upper=24, fore=22, thigh_r=(15, 12), shin_r=(12.5, 10),
+                        upper_r=(12, 10.5), fore_r=(10.5, 9), hand_r=10, hip_x=(7, -7), shoulder=(4, -66),
+                        far_shoulder=(-8, -64), neck=(6, -72), foot=24, head_r=21),
+         look={"sleeve": M(BLOAT), "forearm": M(BLOAT), "glove": M(BLOAT), "pants": M(CHARCOAL), "boot": M(GEAR),
+               "sole": SOLE, "hips": M(CHARCOAL), "cuff": M(CHARCOAL)},
+         hold=(-50, -80, None), guard=(-40, -70), breath=1.8, walk_frames=8,
+         walk=dict(stride=18, knee=30, lean=-3, bounce=3.5, arm_swing=10),
+         attack=[Strike(-150, -175, None, -10, far=(-140, -165)), Strike(-175, -200, None, -16, far=(-165, -195)),
+                 Strike(40, 25, None, 20, shift=14, fx=("splash", 0), far=(50, 30)),
+                 Strike(35, 20, None, 16, shift=12, fx=("splash", 1), far=(45, 25)),
+                 Strike(-10, -40, None, 6, shift=4, far=(0, -30)), Strike(-40, -70, None, 0)],
+         hit=2, reach=60, strike=("torso", (66, -26)), sick=(TOXIC_DARK[1], 0.5), death="burst", body=(36, 60),
+         extra_parts={"torso_swell1": lambda d: ep.bloater_torso(d, 1.25), "torso_swell2": lambda d: ep.bloater_torso(d, 1.5)}),
+    Kind(name="Hazmat", crown=57, head=ep.hazmat_head, torso=ep.hazmat_torso, weapon=ep.hazmat_canister,
+         build=hu.Build(thigh=28, shin=27, torso=52, thigh_r=(10.5, 9), shin_r=(9, 7.5), upper_r=(8, 7), fore_r=(7, 6),
+                        hand_r=7.2, hip_x=(4.5, -4), shoulder=(2, -44), far_shoulder=(-3, -43), neck=(2, -52), head_r=22),
+         look={"sleeve": M(HAZMAT), "forearm": M(HAZMAT), "glove": M(GEAR), "pants": M(HAZMAT), "boot": M(GEAR),
+               "sole": SOLE, "hips": M(HAZMAT), "cuff": M(GEAR), "pad": M(GEAR)},
+         hold=(-10, -70, 0), guard=(-25, -95),
+         walk=dict(stride=24, knee=44, lean=4, bounce=2.5, arm_swing=20),
+         run=dict(stride=36, knee=72, lean=11, bounce=4.5, arm_swing=36),
+         attack=[Strike(35, 5, 20, -6, far=(-60, -90)), Strike(115, 150, 30, -12, far=(-95, -110)),
+                 Strike(-140, -120, -30, 10, arc=(130, 235, 0.9), empty=True, far=(-20, -40)),
+                 Strike(-70, -55, -20, 14, empty=True, far=(10, -20)), Strike(-30, -60, -40, 6, empty=True),
+                 Strike(-10, -70, 0, 0)],
+         hit=2, reach=22, immune=("poison",), tool_extent=[(0, -4, 16)], drop=(26, 8), body=(33, 21)),
+    Kind(name="Gunner", crown=54, head=ep.gunner_head, torso=ep.gunner_torso, weapon=ep.gunner_rifle,
+         build=hu.Build(thigh=27, shin=26, torso=50, thigh_r=(10.5, 9), shin_r=(9, 7.5), upper_r=(8.5, 7.5), fore_r=(7.5, 6.5),
+                        hand_r=7, hip_x=(4.5, -4), shoulder=(3, -41), far_shoulder=(-3, -40), neck=(2, -49), head_r=22),
+         look={"sleeve": M(FROST), "forearm": M(FROST), "glove": M(CHARCOAL), "pants": M(CHARCOAL), "boot": M(GEAR),
+               "sole": SOLE, "hips": M(CHARCOAL), "cuff": M(FUR), "pad": M(FUR)},
+         hold=(-15, -95, -35), grip=ep.rifle_point("fore"),
+         walk=dict(stride=25, knee=46, lean=4, bounce=2.5, arm_swing=0),
+         run=dict(stride=36, knee=72, lean=11, bounce=4.5, arm_swing=0),
+         attack=[Strike(-25, -100, -18, 0), Strike(-40, -110, 0, 2), Strike(-44, -118, -9, -3), Strike(-30, -100, -20, 0)],
+         hit=1, immune=("freeze",), tool_extent=[(0, -4, 12), (30, -8, 10), (62, -10, 7), (-30, -6, 10)], drop=(30, 6),
+         body=(22, 22)),
+    Kind(name="Warlord", crown=133, head=ep.warlord_head, torso=ep.warlord_torso, weapon=ep.warlord_cleaver,
+         build=hu.Build(thigh=58, shin=54, ankle=20, torso=118, upper=50, fore=47, thigh_r=(28, 22), shin_r=(24, 19),
+                        upper_r=(23, 20), fore_r=(21, 18), hand_r=19, hip_x=(13, -13), shoulder=(6, -100),
+                        far_shoulder=(-12, -98), neck=(8, -116), foot=46, head_r=40),
+         look={"sleeve": M(CHARCOAL), "forearm": M(ARMOUR), "glove": M(GEAR), "pants": M(CHARCOAL), "boot": M(ARMOUR),
+               "sole": SOLE, "hips": M(CRIMSON), "pad": M(ARMOUR), "epaulet": M(ARMOUR)},
+         hold=(-20, -60, 58), grip=(26, 0), breath=1.6, stance=(12, 3, 0), walk_frames=6,
+         walk=dict(stride=18, knee=34, lean=3, bounce=5, arm_swing=0),
+         attack=[Strike(-150, -185, -150, -5), Strike(-205, -240, -200, -12),
+                 Strike(-130, -110, -40, 6, arc=(-240, -125, 0.7)), Strike(-80, -60, 12, 16, arc=(-235, -80, 1.0)),
+                 Strike(-45, -30, 52, 14, arc=(-190, -45, 0.5), fx=("dust", 1.4))],
+         hit=3, reach=170, strike=("tool", (124, 18)),
+         tool_extent=[(30, 0, 12), (94, 16, 26), (130, 18, 32), (162, 18, 26), (150, 40, 18), (168, 36, 14)],
+         drop=(40, 58), body=(54, 60), head_extent=[(-16, -100, 16), (8, -30, 44)],
+         fight_sheet=("Attack", "Shock", "Dead")),
 ]
+BY_NAME = {k.name: k for k in KINDS}
+
+
+# ---- parts and tinted looks ---------------------------------------------------------------------
+
+def tint(colour, share):
+    return lambda c: mix(c, colour, share)
+
+
+# Looks that recolour every part of a kind (outlines stay ink): poisoned, frozen, and the two
+# flickers of a shock, lit up and burnt dark.
+LOOKS = {"ice": tint(ICE[2], 0.5), "zap": tint(ENERGY[2], 0.6), "zapdark": tint(INK, 0.7)}
 
 
 def register(sheet, kind):
     d = sheet.defs
-    prefix = kind.name.lower()
-    hu.add_limbs(sheet, prefix, kind.build, kind.look)
-    d.add(f"{prefix}_torso", f'<g id="{prefix}_torso">{kind.torso(d)}</g>')
+    p = kind.prefix
+    before = set(d.items)
+    hu.add_limbs(sheet, p, kind.build, kind.look)
+    d.add(f"{p}_torso", f'<g id="{p}_torso">{kind.torso(d)}</g>')
     for mood in ("calm", "hurt", "dead"):
-        name = f"{prefix}_head" if mood == "calm" else f"{prefix}_head_{mood}"
+        name = f"{p}_head" if mood == "calm" else f"{p}_head_{mood}"
         d.add(name, f'<g id="{name}">{kind.head(d, mood)}</g>')
-    d.add(f"{prefix}_weapon", f'<g id="{prefix}_weapon">{kind.weapon(d)}</g>')
+    if kind.weapon:
+        d.add(f"{p}_weapon", f'<g id="{p}_weapon">{kind.weapon(d)}</g>')
+    for name, draw in kind.extra_parts.items():
+        d.add(f"{p}_{name}", f'<g id="{p}_{name}">{draw(d)}</g>')
+    parts = [n for n in d.items if n not in before and n.startswith(p + "_")]
+    looks = dict(LOOKS)
+    if "poison" not in kind.immune:
+        looks["sick"] = tint(*kind.sick)
+    for look, change in looks.items():
+        for name in parts:
+            body = d.items[name].replace(f'id="{name}"', f'id="{name}_{look}"', 1)
+            d.add(f"{name}_{look}", recolour(body, change))
 
 
-def armed(rig, kind, p, upper, fore, tool, far=None):
-    """Arms for a frame: the near one holding the weapon, the far one guarding or, for the
-    two-handed hammer, gripping the handle beside the near fist."""
-    p.parts["tool"] = f"{kind.name.lower()}_weapon"
-    world = hu.aim_arm(rig, p, "n", upper, fore, tool)
-    if kind.name == "Brute":
-        reach(rig, p, "upper_f", "fore_f", world["tool"].apply(16, 0), bend=1.0)
+def wear(rig, p, look):
+    """Draws every part of the pose in a tinted look."""
+    for name, bone in rig.bones.items():
+        part = p.parts.get(name, bone.part)
+        if part:
+            p.parts[name] = f"{part}_{look}"
+
+
+def arms(rig, kind, p, upper, fore, tool, far=None, empty=False):
+    """The near arm by world directions, holding the weapon unless empty; the far arm on the
+    weapon's grip, at far, or at the kind's guard."""
+    held = kind.weapon and not empty
+    if held:
+        p.parts["tool"] = f"{kind.prefix}_weapon"
+    world = hu.aim_arm(rig, p, "n", upper, fore, tool if held else None)
+    if kind.grip and held and far is None:
+        reach(rig, p, "upper_f", "fore_f", world["tool"].apply(*kind.grip), bend=1.0)
         p.z["hand_f"] = 21
-    elif far:
-        hu.aim_arm(rig, p, "f", *far)
+    elif far or kind.guard:
+        hu.aim_arm(rig, p, "f", *(far or kind.guard))
     return p
 
 
+def add_fx(p, z, snippet):
+    svg, box = snippet
+    p.under.append((z, svg))
+    p.boxes.append(box)
+
+
+def visible(rig, p):
+    return [n for n, b in rig.bones.items() if b.extent and p.parts.get(n, b.part) and n not in p.hidden]
+
+
+def head_top(rig, kind, world):
+    return world["head"].apply(3, -kind.crown)
+
+
+# ---- animations ----------------------------------------------------------------------------------
+
 def idle(rig, kind, i):
-    p = hu.breathe(kind.build, i, 4, depth=1.2 * kind.idle_speed)
-    if kind.name == "Runner":
-        p = hu.stand(kind.build, spread=12, crouch=10)
-        p.angles["pelvis"] = 10 + 1.5 * math.sin(2 * math.pi * i / 4)
-        p.angles["head"] = -8
-        p.shift("torso", 0, -1.2 * math.sin(2 * math.pi * i / 4))
-        hu.flat_feet(p, p.angles["pelvis"])
-    u, f, t, lean = kind.hold
-    bob = 3 * math.sin(2 * math.pi * i / 4)
-    return armed(rig, kind, p, u + bob, f + bob, t + bob, kind.guard)
+    spread, crouch, lean = kind.stance
+    t = 2 * math.pi * i / 4
+    p = hu.stand(kind.build, spread=spread, crouch=crouch)
+    p.angles["pelvis"] = lean + (1.5 * math.sin(t) if lean else 0)
+    p.shift("torso", 0, -kind.breath * (0.5 + 0.5 * math.sin(t)))
+    p.angles["torso"] = -0.8 * math.sin(t)
+    p.angles["head"] = -lean * 0.8 + 1.5 * math.sin(t - 0.9)
+    hu.flat_feet(p, p.angles["pelvis"])
+    u, f, tool = kind.hold
+    bob = 3 * math.sin(t) * (0.5 if kind.grip else 1.0)
+    return arms(rig, kind, p, u + bob, f + bob, tool + bob if tool is not None else None)
 
 
-def walk(rig, kind, i):
-    p = hu.walk(kind.build, i, 8, **kind.walk)
-    u, f, t, lean = kind.hold
-    swing = math.sin(2 * math.pi * i / 8)
-    if kind.name == "Brute":
-        return armed(rig, kind, p, u + 4 * swing, f + 3 * swing, t + 3 * swing)
-    p.angles.pop("upper_n", None)
-    return armed(rig, kind, p, u - kind.walk["arm_swing"] * swing * 0.6, f - kind.walk["arm_swing"] * swing * 0.4,
-                 t - kind.walk["arm_swing"] * swing * 0.3,
-                 (kind.guard[0] + kind.walk["arm_swing"] * swing, kind.guard[1] + kind.walk["arm_swing"] * swing * 0.5))
+def walk(rig, kind, i, n=None, gait=None):
+    n = n or kind.walk_frames
+    gait = gait or kind.walk
+    p = hu.walk(kind.build, i, n, **gait)
+    u, f, tool = kind.hold
+    swing = math.sin(2 * math.pi * i / n)
+    if kind.grip:
+        return arms(rig, kind, p, u + 4 * swing, f + 3 * swing, tool + 3 * swing)
+    a = gait["arm_swing"]
+    far = (kind.guard[0] + a * swing, kind.guard[1] + a * swing * 0.5) if kind.guard else None
+    return arms(rig, kind, p, u - a * swing * 0.6, f - a * swing * 0.4,
+                tool - a * swing * 0.3 if tool is not None else None, far)
+
+
+def run(rig, kind, i):
+    return walk(rig, kind, i, kind.run_frames, kind.run)
 
 
 def attack(rig, kind, i):
-    u, f, t, lean, arc = kind.attack[i]
-    crouch = 5 + abs(lean) * 0.4
-    p = hu.stand(kind.build, spread=12 + (8 if arc == "stab" else 0), crouch=crouch)
-    p.angles["pelvis"] = lean * 0.5
-    p.angles["torso"] = lean * 0.5
-    p.angles["head"] = -lean * 0.6
-    if arc == "stab":
-        p.shift("pelvis", 10, 0)
+    s = kind.attack[i]
+    p = hu.stand(kind.build, spread=12 + (8 if s.shift else 0), crouch=5 + abs(s.lean) * 0.4)
+    p.angles["pelvis"] = s.lean * 0.5
+    p.angles["torso"] = s.lean * 0.5
+    p.angles["head"] = -s.lean * 0.6
+    if s.shift:
+        p.shift("pelvis", s.shift * kind.build.thigh / 28, 0)
     hu.flat_feet(p, p.angles["pelvis"])
-    armed(rig, kind, p, u, f, t, kind.guard)
-    world = rig.solve(p)
-    if kind.name == "Brute" and i in (3, 4):
-        p.under.append((22, dust(world["tool"].apply(66, 0), (1.0, 0.6)[i - 3])))
-    if arc == "stab":
-        tip = world["tool"].apply(30, 0)
-        p.under.append((21, thrust(tip)))
-    elif arc:
-        p.under.append((21, hu.swoosh(world["upper_n"].apply(0, 0), kind.reach + 12, *arc)))
+    arms(rig, kind, p, s.upper, s.fore, s.tool, s.far, s.empty)
+    world = rig.settle(p)
+    if s.arc:
+        cx, cy = world["upper_n"].apply(0, 0)
+        r = kind.reach + 12
+        add_fx(p, 21, (hu.swoosh((cx, cy), r, *s.arc), (cx - r - 4, cy - r - 4, cx + r + 4, cy + r + 4)))
+    if s.fx == "stab":
+        add_fx(p, 21, fx.thrust(world["tool"].apply(30, 0)))
+    elif s.fx and s.fx[0] == "dust":
+        x, _ = strike_point(kind, world)
+        add_fx(p, 22, fx.dust((x, -6), s.fx[1]))
+    elif s.fx and s.fx[0] == "splash":
+        add_fx(p, 22, fx.splash(strike_point(kind, world), 18, s.fx[1]))
     return p
 
 
-def dust(at, size):
-    """The puff kicked up where the hammer meets the ground."""
-    x, y = at
-    circles = [(x + dx * size, y + 6 - dy * size, r * size) for dx, dy, r in
-               ((-26, 4, 11), (-12, 12, 14), (6, 14, 15), (22, 8, 12), (34, 2, 9), (-36, 0, 8))]
-    return puffs(circles, Material(SAND[0], SAND[1], SAND[2]), width=2.2, opacity=0.9)
-
-
-def thrust(tip):
-    """Speed lines trailing a stab."""
-    x, y = tip
-    return "".join(line([(x - 34 - k * 4, y + dy), (x - 62 - k * 8, y + dy)], "#eaf6fb", 3.2 - k * 0.6,
-                        extra=' opacity="0.85"') for k, dy in enumerate((-9, 8, -1)))
+def strike_point(kind, world):
+    on, at = kind.strike
+    return world[on].apply(*at)
 
 
 def hurt(rig, kind, i):
     p = hu.flinch(kind.build, i)
-    p.parts["head"] = f"{kind.name.lower()}_head_hurt"
-    u, f, t, lean = kind.hold
+    p.parts["head"] = f"{kind.prefix}_head_hurt"
+    u, f, tool = kind.hold
     flung = (-120, -160) if kind.guard else None
-    return armed(rig, kind, p, u - 40 * (1 - i * 0.5), f - 30 * (1 - i * 0.5), t - 30, flung)
+    return arms(rig, kind, p, u - 40 * (1 - i * 0.5), f - 30 * (1 - i * 0.5), tool - 30 if tool is not None else None,
+                flung)
+
+
+def stun(rig, kind, i):
+    """Dazed: the knees sag, the body sways and the head lolls under circling stars."""
+    t = 2 * math.pi * i / 4
+    p = hu.stand(kind.build, spread=14, crouch=9)
+    p.angles["pelvis"] = kind.stance[2] * 0.5 + 4 * math.sin(t)
+    p.angles["torso"] = -3 * math.sin(t)
+    p.angles["head"] = 8 + 14 * math.sin(t + 0.8)
+    hu.flat_feet(p, p.angles["pelvis"])
+    p.parts["head"] = f"{kind.prefix}_head_hurt"
+    u, f, tool = kind.hold
+    droop = 4 * math.sin(t + 0.5)
+    arms(rig, kind, p, u + 35 + droop, f + 55 + droop, tool + 60 if tool is not None else None,
+         None if kind.grip else (12 + droop, 2 + droop))
+    world = rig.settle(p)
+    hx, hy = head_top(rig, kind, world)
+    r = kind.build.head_r
+    back, front, box = fx.stars((hx, hy - r * 0.05), r * 1.3, t + 0.3, r * 0.55)
+    p.under += [(13.5, back), (25, front)]
+    p.boxes.append(box)
+    return p
+
+
+# Rising out of the ground: (share of the height still below, near arm, far arm, lean, head)
+# with the arms as world directions, or "ground" to claw at the dirt in front of or behind the body.
+SPAWN = [(0.74, (-140, -165), (-150, -160), 0, -14), (0.6, (-160, -196), (-148, -182), 0, -18),
+         (0.4, "ground", "ground", 10, -6), (0.17, "ground", (-40, -80), 16, 0), (0.0, None, None, 4, 2)]
+
+
+def spawn(rig, kind, i):
+    sink, near, far, lean, head = SPAWN[i]
+    b = kind.build
+    height = kind.height
+    if near is None:
+        p = hu.stand(b, spread=12, crouch=6)
+    else:
+        p = hu.stand(b, spread=8, crouch=4)
+    if i == 3:  # a knee comes up over the lip of the hole
+        p.angles["thigh_n"] = -70
+        p.angles["shin_n"] = 95
+    p.angles["pelvis"] = lean
+    p.angles["head"] = head - lean * 0.5
+    p.lift = -sink * height
+    if near is None:
+        u, f, tool = kind.hold
+        arms(rig, kind, p, u + 30, f + 40, tool + 50 if tool is not None else None)
+    else:
+        world = rig.settle(p)
+        px = world["pelvis"].apply(0, 0)[0]
+        for side, where, ground_x in (("n", near, b.hip_height * 0.55), ("f", far, -b.hip_height * 0.35)):
+            if where == "ground":
+                reach(rig, p, f"upper_{side}", f"fore_{side}", (px + ground_x, -b.hand_r * 0.6), bend=1.0)
+            else:
+                hu.aim_arm(rig, p, side, *where)
+    world = rig.settle(p)
+    px = world["pelvis"].apply(0, 0)[0]
+    width = 2 * (b.thigh_r[0] * 2 + b.hip_x[0] - b.hip_x[1]) + 20
+    add_fx(p, 17, fx.mound(SHEET_DEFS[0], px, width, 8 + height * 0.06, i))
+    return p
 
 
 def dead(rig, kind, i):
     p = hu.fall(kind.build, i)
-    prefix = kind.name.lower()
+    prefix = kind.prefix
     p.parts["head"] = f"{prefix}_head_dead" if i >= 3 else f"{prefix}_head_hurt"
     flail = hu.FALL[i][3]
     for side, spread in (("n", 1.0), ("f", 0.85)):
         p.angles[f"upper_{side}"] = (-130 * flail - 12 * (1 - flail)) * spread
         p.angles[f"fore_{side}"] = -30 * flail - 25 * (1 - flail)
-    if i < 3:
+    if kind.weapon:
         p.parts["tool"] = f"{prefix}_weapon"
-        p.angles["tool"] = (-40, -90, -140)[i]
-    else:
-        p.parts["tool"] = f"{prefix}_weapon"
-        w = kind.cell[0]
-        p.world["tool"] = Affine.translate(w * 0.12, -4) @ Affine.rotate(-4)
-        p.z["tool"] = 0
+        if i < 3:
+            p.angles["tool"] = (-40, -90, -140)[i]
+        else:
+            p.world["tool"] = Affine.translate(kind.drop[0], -kind.drop[1]) @ Affine.rotate(-4)
+            p.z["tool"] = 0
     return p
 
 
-ANIMS = [("Idle", 4, idle), ("Walk", 8, walk), ("Attack", 6, attack), ("Hurt", 2, hurt), ("Dead", 6, dead)]
+def burst(rig, kind, i):
+    """The Bloater's death: it swells, bursts in a toxic splash and leaves its legs in a pool."""
+    b = kind.build
+    if i < 2:
+        p = hu.stand(b, spread=14, crouch=4)
+        p.parts["torso"] = f"{kind.prefix}_torso_swell{i + 1}"
+        p.parts["head"] = f"{kind.prefix}_head_hurt"
+        p.angles["head"] = -12 - 6 * i
+        p.shift("torso", (-2, 2)[i], 0)
+        hu.aim_arm(rig, p, "n", -100 - 20 * i, -120 - 25 * i)
+        hu.aim_arm(rig, p, "f", -80 - 20 * i, -110 - 20 * i)
+        return p
+    p = hu.fall(b, (0, 1, 5, 5)[i - 2]) if i > 2 else hu.stand(b, spread=14, crouch=6)
+    p.hidden |= {"torso", "head", "upper_n", "fore_n", "hand_n", "upper_f", "fore_f", "hand_f"}
+    world = rig.settle(p)
+    if i == 2:
+        cx, cy = world["torso"].apply(20, -b.torso * 0.5)
+        add_fx(p, 25, fx.splash((cx, cy), b.torso * 0.8, 0))
+    elif i == 3:
+        cx, cy = world["pelvis"].apply(0, -30)
+        add_fx(p, 25, fx.splash((cx, cy), b.torso * 0.6, 2))
+    else:
+        x0, _, x1, _ = rig.bounds(world, visible(rig, p))
+        cx = (x0 + x1) / 2
+        w = (x1 - x0) + 40
+        svg = fx.puddle(SHEET_DEFS[0], w, 22, M(TOXIC), 70 + i, ((w * 0.3, 4), (w * 0.7, 3 + (i == 5))))
+        add_fx(p, 0.5, (f'<g transform="translate({cx - w / 2:.2f},-18)">{svg}</g>', (cx - w / 2, -18, cx + w / 2, 4)))
+    return p
+
+
+def frozen(rig, kind, i):
+    """Caught by the cold mid-flinch: the ice climbs to the chest, then closes over the head."""
+    p = hu.stand(kind.build, spread=12, crouch=3)
+    p.angles["head"] = -6
+    u, f, tool = kind.hold
+    arms(rig, kind, p, u - 20, f - 25, tool - 15 if tool is not None else None)
+    p.parts["head"] = f"{kind.prefix}_head_hurt"
+    wear(rig, p, "ice")
+    world = rig.settle(p)
+    add_fx(p, 30, fx.ice_block(rig.bounds(world, visible(rig, p)), i))
+    return p
+
+
+def shock(rig, kind, i):
+    """Jolted by lightning: limbs thrown out, the body flickering lit up and burnt dark."""
+    p = hu.stand(kind.build, spread=16, crouch=6 + 4 * i)
+    p.angles["pelvis"] = -4 + 6 * i
+    p.angles["head"] = -18 + 12 * i
+    hu.flat_feet(p, p.angles["pelvis"])
+    p.parts["head"] = f"{kind.prefix}_head_hurt"
+    u, f, tool = kind.hold
+    arms(rig, kind, p, -125 + 25 * i, -160 + 40 * i, tool - 30 + 30 * i if tool is not None else None,
+         far=(-105 - 20 * i, -150 + 20 * i))
+    wear(rig, p, ("zap", "zapdark")[i])
+    world = rig.settle(p)
+    add_fx(p, 30, fx.lightning(rig.bounds(world, visible(rig, p)), i))
+    return p
+
+
+def poison(rig, kind, i):
+    """A sick, hunched walk in a toxic tint, bubbles rising off the shoulders."""
+    p = walk(rig, kind, i * 2)
+    p.angles["pelvis"] = p.angles.get("pelvis", 0) + 7
+    p.angles["head"] = p.angles.get("head", 0) + 12
+    p.parts["head"] = f"{kind.prefix}_head_hurt"
+    wear(rig, p, "sick")
+    world = rig.settle(p)
+    hx, hy = head_top(rig, kind, world)
+    r = kind.build.head_r
+    tone = TOXIC if kind.sick[0] != TOXIC_DARK[1] else TOXIC_DARK
+    add_fx(p, 25, fx.bubbles(hx - r * 1.6, hx + r * 1.2, hy + r, i, r * 0.42, tone))
+    return p
+
+
+def animations(kind):
+    """(name, frame count, pose function) of every animation the kind has."""
+    out = [("Idle", 4, idle), ("Walk", kind.walk_frames, walk)]
+    if kind.run:
+        out.append(("Run", kind.run_frames, run))
+    out += [("Attack", len(kind.attack), attack), ("Hurt", 2, hurt), ("Stun", 4, stun), ("Spawn", len(SPAWN), spawn),
+            ("Dead", len(hu.FALL), burst if kind.death == "burst" else dead)]
+    if "freeze" not in kind.immune:
+        out.append(("Frozen", 2, frozen))
+    out.append(("Shock", 2, shock))
+    if "poison" not in kind.immune:
+        out.append(("Poison", kind.walk_frames // 2, poison))
+    return out
+
+
+def sheet_of(kind, anim):
+    """The sheet an animation of the kind is drawn on."""
+    return kind.name + "Fight" if anim in kind.fight_sheet else kind.name
+
+
+def sheet_names(kind):
+    return [kind.name] + ([kind.name + "Fight"] if kind.fight_sheet else [])
+
+
+# ---- the sheet -----------------------------------------------------------------------------------
+
+MARGIN = 6  # px of room round the parts' bounds; the extents are circles, not the drawn outline
+SHEET_DEFS = [None]  # the defs of the sheet being built, for snippets that shade (the mound, a puddle)
+
+
+def cell(rig, poses, worlds):
+    """Room in front of the pivot, behind it and above it for the poses, as a width whose
+    pivot fraction is a whole hundredth (the frame list's precision)."""
+    x0 = y0 = math.inf
+    x1 = -math.inf
+    for p, world in zip(poses, worlds):
+        bx0, by0, bx1, _ = rig.bounds(world, visible(rig, p))
+        for b in p.boxes:
+            bx0, by0, bx1 = min(bx0, b[0]), min(by0, b[1]), max(bx1, b[2])
+        x0, y0, x1 = min(x0, bx0), min(y0, by0), max(x1, bx1)
+    front, back, height = math.ceil(x1 + MARGIN), math.ceil(-x0 + MARGIN), math.ceil(-y0 + MARGIN)
+    width = front + back
+    while True:
+        for f in range(front, width - back + 1):
+            if f * 100 % width == 0:
+                return f, width, height
+        width += 1
+
+
+def to_sheet(x, y):
+    """A frame-space point of the rig (facing right, y down) as a sheet point: world units
+    from the pivot as drawn, mirrored to face left, y up."""
+    return (-x / 100.0, -y / 100.0)
+
+
+def rigged(kind):
+    """The kind's skeleton with the room its drawings take (see Kind: body, head_extent, tool_extent)."""
+    rig = hu.skeleton(kind.prefix, kind.build)
+    rig.bones["tool"].extent = list(kind.tool_extent)
+    back, front = kind.body
+    r = (back + front) / 2
+    b = kind.build
+    rig.bones["torso"].extent = [((front - back) / 2, -y, r) for y in (r * 0.8, b.torso * 0.5, b.torso - r * 0.7)]
+    crown = kind.build.head_r * 0.6
+    rig.bones["head"].extent = rig.bones["head"].extent + [(3, crown - kind.crown, crown)] + list(kind.head_extent)
+    if not hasattr(kind, "height"):
+        p = idle(rig, kind, 0)
+        kind.height = -rig.bounds(rig.settle(p), [n for n in visible(rig, p) if n != "tool"])[1]
+    return rig
+
+
+def points(kind):
+    """The kind's anchors as sheet points: HealthBar over the head of its idle, and where its
+    attack lands (Strike), fires (Muzzle) or lets go (Throw) on the attack's hit frame."""
+    rig = rigged(kind)
+    out = {"HealthBar": to_sheet(*head_top(rig, kind, rig.settle(idle(rig, kind, 0))))}
+    out["HealthBar"] = (out["HealthBar"][0], out["HealthBar"][1] + 0.12)
+    world = rig.settle(attack(rig, kind, kind.hit))
+    if kind.name == "Gunner":
+        out["Muzzle"] = to_sheet(*world["tool"].apply(*ep.rifle_point("muzzle")))
+    elif kind.name == "Hazmat":
+        out["Throw"] = to_sheet(*world["hand_n"].apply(0, 0))
+    else:
+        out["Strike"] = to_sheet(*strike_point(kind, world))
+    return out
+
+
+def packed(groups, max_width):
+    """The animations in an order that fills the sheet's rows: tallest first, each in the
+    first row with room left for it (the sheet starts a row where one is full)."""
+    rows = []
+    for group in sorted(groups, key=lambda g: -g[0]):
+        need = len(group[1]) * (group[2] + 2 * GUTTER)
+        row = next((r for r in rows if r[0] >= need), None)
+        if row is None:
+            row = [max_width - (need if need <= max_width else need % max_width), []]
+            rows.append(row)
+        else:
+            row[0] -= need
+        row[1].append(group)
+    return [g for _, row in rows for g in row]
 
 
 def build(sheet, kind):
-    """One sheet per kind, frames named like the soldier's (Idle_0, Walk_3, ...)."""
+    """The kind's frames that belong on this sheet, named like the soldier's (Idle_0, Walk_3,
+    ...) and facing left; the kind's points go on its main sheet."""
+    SHEET_DEFS[0] = sheet.defs
     register(sheet, kind)
-    rig = hu.skeleton(kind.name.lower(), kind.build)
-    w, h = kind.cell
-    for anim, count, make in ANIMS:
-        frames = []
-        for i in range(count):
-            svg, _ = frame_svg(rig, make(rig, kind, i), h, w / 2)
-            frames.append((f"{anim}_{i}", svg))
-        sheet.add_run(frames, w, h)
+    rig = rigged(kind)
+    groups = []
+    for name, count, make in animations(kind):
+        if sheet_of(kind, name) != sheet.name:
+            continue
+        poses = [make(rig, kind, i) for i in range(count)]
+        worlds = [rig.settle(p) for p in poses]
+        front, width, height = cell(rig, poses, worlds)
+        frames = [(f"{name}_{i}", f'<g transform="translate({front},{height}) scale(-1,1)">{rig.draw(w, p)}</g>')
+                  for i, (p, w) in enumerate(zip(poses, worlds))]
+        groups.append((height, frames, width, front / width))
+    if sheet.name == kind.name:
+        sheet.points.update(points(kind))
+    for height, frames, width, pivot in packed(groups, sheet.max_width):
+        sheet.add_run(frames, width, height, pivot=(pivot, 0.0))
+    w, h = sheet.layout()
+    assert w <= 2048 and h <= 2048, f"{sheet.name}: the sheet is {w}x{h}, over a phone's 2048 px texture"

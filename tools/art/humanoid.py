@@ -8,20 +8,14 @@ import math
 
 from palette import INK, INNER_W
 from rig import Bone, Pose, Rig
-from svgkit import Affine, Material, blob, capsule, circle, ellipse, line, num, path, rrect, shaded
+from svgkit import Affine, Material, blob, capsule, circle, ellipse, line, mix, num, path, rrect, shaded
 
 M = lambda t: Material(*t)  # noqa: E731
 
 
 def deeper(mat):
     """The far-side version of a material: one step darker throughout."""
-    return Material(mat.shade, _mix(mat.shade, INK, 0.28), mat.base)
-
-
-def _mix(a, b, t):
-    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
+    return Material(mat.shade, mix(mat.shade, INK, 0.28), mat.base)
 
 
 class Build:

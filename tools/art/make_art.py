@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes every sprite sheet: content/art/NAME.svg and content/resources/Sprites/NAME.sheet.json.
 
-The soldier's animation sets, content/resources/Animations/Soldier*.anim.json, come with its sheet.
+The soldier's animation sets, content/resources/Animations/Soldier*.anim.json, come with its sheet,
+and each enemy kind's set, content/resources/Enemies/KIND.anim.json, with the kind's main sheet.
 
 Run from anywhere: /usr/bin/python3 tools/art/make_art.py [--only NAME ...] [--check]
 --check writes nothing and fails when a committed file differs from what the rig makes.
@@ -15,6 +16,8 @@ sys.dont_write_bytecode = True  # keep the source tree free of caches
 import backgrounds  # noqa: E402
 import effects  # noqa: E402
 import enemies  # noqa: E402
+import enemy_fx  # noqa: E402
+import enemy_sets  # noqa: E402
 import guns  # noqa: E402
 import props  # noqa: E402
 import soldier  # noqa: E402
@@ -35,26 +38,31 @@ def builder(name, fill, max_width=2048):
 
 BUILDERS = {
     "Soldier": builder("Soldier", soldier.build),
-    **{kind.name: builder(kind.name, lambda sheet, kind=kind: enemies.build(sheet, kind)) for kind in enemies.KINDS},
+    **{name: builder(name, lambda sheet, kind=kind: enemies.build(sheet, kind))
+       for kind in enemies.KINDS for name in enemies.sheet_names(kind)},
     "Guns": builder("Guns", guns.icon_sheet, 1024),
     "Barrels": builder("Barrels", props.barrels),
     "Pickups": builder("Pickups", props.pickups, 512),
     "Helicopter": builder("Helicopter", props.helicopter, 1424),
     "Effects": builder("Effects", effects.effects, 1040),
+    "EnemyEffects": builder("EnemyEffects", enemy_fx.enemy_effects, 1024),
     "UI": builder("UI", ui.ui, 1024),
     "Backgrounds": builder("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),
 }
 
 
-# Animation sets made from a sheet's frames and points: sheet name -> (sheet -> {set name: text}).
-ANIM_SETS = {"Soldier": soldier_sets.anim_sets}
+# Animation sets made from a sheet's frames and points: sheet name -> (folder under
+# content/resources, sheet -> {set name: text}).
+ANIM_SETS = {"Soldier": ("Animations", soldier_sets.anim_sets),
+             **{kind.name: ("Enemies", lambda _, kind=kind: enemy_sets.anim_sets(kind)) for kind in enemies.KINDS}}
 
 
 def outputs(sheet):
     files = {os.path.join(ROOT, "content", "art", sheet.name + ".svg"): sheet.svg(),
              os.path.join(ROOT, "content", "resources", "Sprites", sheet.name + ".sheet.json"): sheet.frame_list()}
-    for name, text in ANIM_SETS.get(sheet.name, lambda _: {})(sheet).items():
-        files[os.path.join(ROOT, "content", "resources", "Animations", name + ".anim.json")] = text
+    folder, make = ANIM_SETS.get(sheet.name, ("", lambda _: {}))
+    for name, text in make(sheet).items():
+        files[os.path.join(ROOT, "content", "resources", folder, name + ".anim.json")] = text
     return files
 
 

@@ -33,6 +33,16 @@ PLUM = ("#5e4a78", "#44355a", "#7c669a")         # Brute armour
 TEAL = ("#2f7488", "#215566", "#4694a8")         # Runner hoodie
 HOSTILE_RED = ("#d23c3c", "#a02a2e", "#f07a6a")  # bandanas, lenses, stripes
 ENEMY_SKIN = ("#c99474", "#a27056", "#e2b394")
+BLOAT = ("#9fb45e", "#7b8f43", "#c2d385")        # Bloater skin: swollen, sickly green
+TOXIC = ("#a6d82e", "#73a21c", "#dcf57c")        # toxic goo, pustules, the poisoned tint
+TOXIC_DARK = ("#56702a", "#3e521d", "#748f3e")   # Bloater's poisoned tint, old toxic puddles
+HAZMAT = ("#e2c23a", "#b7962a", "#f3df7e")       # hazmat suit rubber
+VISOR = ("#2d4a46", "#1e3431", "#5f8c84")        # hazmat visor glass
+FROST = ("#d6e6ee", "#a9c3d2", "#f5fbff")        # Gunner's frost parka
+FUR = ("#efe9dc", "#cdc4b1", "#ffffff")          # hood and boot fur
+ARMOUR = ("#59606f", "#3f4451", "#7e879a")       # Warlord plate
+CRIMSON = ("#8c2a3a", "#661d2a", "#b4485a")      # Warlord tabard and grips
+HORN = ("#e4d8bc", "#b9aa8a", "#faf3e0")         # Warlord helmet horns
 
 # Props and pickups
 BARREL_WOOD = ("#a8703f", "#7f522c", "#c99260")
@@ -72,6 +82,8 @@ SMOKE = ("#6d6670", "#4f4953", "#8e8790")
 SMOKE_LIGHT = ("#a49ca3", "#857d86", "#c4bdc2")
 BLOOD = ("#b3232d", "#7e1820", "#e0525a")
 SPARK = ("#fff2a8", "#ffc23a", "#ffffff")
+ICE = ("#bfe6f4", "#84c2da", "#f0fbff")          # frozen enemies, ice shards
+DUST = ("#c9ab82", "#a88c66", "#e2cca8")         # the puff of a body being removed
 
 # UI
 UI_PANEL = ("#343a48", "#262b36", "#4a5264")

@@ -31,6 +31,7 @@ class Pose:
         self.world = {}          # bone -> world map that replaces its chain (a dropped gun)
         self.root = Affine()     # placement of the whole skeleton in the frame
         self.under = []          # (z, svg) snippets in frame space drawn among the parts
+        self.boxes = []          # (x0, y0, x1, y1) frame-space boxes of those snippets, for sizing cells
         self.ground = None       # bone names whose extents must rest on y = 0
         self.lift = 0.0          # height above the ground once settled (a bounce)
         self.center = 0.0        # share of the way to centring the body on the pivot (lying down)

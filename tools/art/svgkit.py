@@ -4,6 +4,7 @@ All coordinates are SVG pixels (y down). A part is drawn in its own local space 
 by an affine map, so one definition serves every frame that shows it.
 """
 import math
+import re
 
 from palette import INK, OUTLINE_W
 
@@ -146,6 +147,22 @@ def line(points, color=INK, width=2.0, extra=""):
 def group(children, transform=None, extra=""):
     t = f' transform="{transform}"' if transform else ""
     return f"<g{t}{extra}>" + "".join(children) + "</g>"
+
+
+def mix(a, b, t):
+    """The colour a share t of the way from a to b (both "#rrggbb")."""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
+
+
+HEX = re.compile(r"#[0-9a-fA-F]{6}\b")
+
+
+def recolour(svg, change):
+    """The svg with every "#rrggbb" colour but the ink replaced by change(colour): a tinted
+    copy of a drawing (a poisoned or frozen look) whose outlines stay ink."""
+    return HEX.sub(lambda m: m.group(0) if m.group(0).lower() == INK else change(m.group(0).lower()), svg)
 
 
 class Material:

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/json_reader.h"
 #include "platform/log/printable_text.h"
 
 namespace evacapp {
@@ -130,8 +131,10 @@ void ReadKind(const json& line, const std::string& kind, ScriptEvent& event) {
 }
 
 ScriptEvent ReadEvent(const std::string& text) {
-  json line = json::parse(text, nullptr, false);
-  if (line.is_discarded()) throw BadLine{"not valid JSON"};
+  std::string error;
+  std::optional<json> parsed = engine::JsonReader::Parse(text, error);
+  if (!parsed) throw BadLine{error};
+  const json& line = *parsed;
   if (!line.is_object()) throw BadLine{"expected a JSON object"};
   ScriptEvent event;
   const json& frame = Need(line, "frame", &json::is_number_integer, "a frame number from 1");

@@ -98,7 +98,7 @@ uint32_t Content::GetMask(std::initializer_list<std::string> names) const {
 GameObject* Content::Instantiate(const Template& source, std::optional<Vec3> position,
                                  std::optional<Quaternion> rotation, Transform* parent, bool active) {
   ObjectBuilder builder(*this, source.file, engine_.world().activeScene());
-  GameObject* root = builder.Add(source.root, "$", parent);
+  GameObject* root = builder.AddTemplate(source, parent);
   if (!root) return nullptr;
   if (!active) root->SetActive(false);
   if (position) root->transform()->SetLocalPosition(*position);

@@ -1,5 +1,6 @@
 #include "platform/content/object_builder.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/content/content.h"
@@ -13,8 +14,6 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-
-constexpr int kMaxTemplateDepth = 16;
 
 const char* const kObjectKeys[] = {"id",       "name",  "tag",        "layer",    "active",  "position",
                                    "rotation", "scale", "components", "children", "template"};
@@ -49,11 +48,22 @@ bool ReadVec3(const json& node, const std::string& path, ContentErrors& errors, 
 
 }  // namespace
 
+thread_local ObjectBuilder::Build* ObjectBuilder::running_ = nullptr;
+
 ObjectBuilder::ObjectBuilder(Content& content, std::string file, int scene) : content_(content), scene_(scene) {
+  if (!running_) {
+    ownBuild_ = std::make_unique<Build>();
+    running_ = ownBuild_.get();
+  }
+  build_ = running_;
+  chainBase_ = build_->chain.size();
   scopes_.push_back(std::make_unique<Scope>(Scope{ContentErrors(std::move(file)), {}}));
 }
 
-ObjectBuilder::~ObjectBuilder() = default;
+ObjectBuilder::~ObjectBuilder() {
+  build_->chain.resize(chainBase_);
+  if (ownBuild_) running_ = nullptr;
+}
 
 int ObjectBuilder::errorCount() const {
   int count = 0;
@@ -67,7 +77,44 @@ GameObject* ObjectBuilder::Add(const json& node, const std::string& path, Transf
   return root;
 }
 
+GameObject* ObjectBuilder::AddTemplate(const Template& source, Transform* parent) {
+  Scope& scope = *scopes_.front();
+  if (!EnterTemplate(source, "$", scope.errors)) return nullptr;
+  return Add(source.root, "$", parent);
+}
+
+bool ObjectBuilder::EnterTemplate(const Template& source, const std::string& path, ContentErrors& errors) {
+  std::vector<const Template*>& chain = build_->chain;
+  auto joined = [&chain, &source](std::vector<const Template*>::const_iterator from) {
+    std::string names;
+    for (auto it = from; it != chain.end(); ++it) names += (*it)->path + " -> ";
+    return names + source.path;
+  };
+  if (auto seen = std::find(chain.begin(), chain.end(), &source); seen != chain.end()) {
+    std::string cycle = joined(seen);
+    ReportOnce(cycle, errors, path, "template cycle " + cycle);
+    return false;
+  }
+  if (chain.size() >= static_cast<size_t>(kMaxTemplateDepth)) {
+    ReportOnce("template depth", errors, path,
+               "templates nested more than " + std::to_string(kMaxTemplateDepth) + " deep: " + joined(chain.begin()));
+    return false;
+  }
+  chain.push_back(&source);
+  return true;
+}
+
+void ObjectBuilder::ReportOnce(const std::string& key, ContentErrors& errors, const std::string& path,
+                               const std::string& message) {
+  if (build_->reported.insert(key).second) errors.Report(path, message);
+}
+
 GameObject* ObjectBuilder::AddObject(const json& node, const std::string& path, Transform* parent, Scope& scope) {
+  if (build_->objects >= kMaxObjects) {
+    ReportOnce("objects", scope.errors, path,
+               "more than " + std::to_string(kMaxObjects) + " objects in one build; the rest are left out");
+    return nullptr;
+  }
   if (!node.is_object()) {
     scope.errors.Report(path, "expected an object");
     return nullptr;
@@ -77,6 +124,7 @@ GameObject* ObjectBuilder::AddObject(const json& node, const std::string& path, 
   // json::value would throw on a name of another type; ApplyObjectKeys reports that one.
   auto named = node.find("name");
   std::string name = named != node.end() && named->is_string() ? named->get<std::string>() : "GameObject";
+  ++build_->objects;
   GameObject* object = World::Current().CreateObject(name, scene_);
   if (parent) object->transform()->SetParent(parent, false);
   ApplyObjectKeys(*object, node, path, scope, false);
@@ -94,22 +142,18 @@ GameObject* ObjectBuilder::AddTemplateInstance(const json& node, const std::stri
     return nullptr;
   }
   std::string templatePath = ref.get<std::string>();
-  if (depth_ >= kMaxTemplateDepth) {
-    scope.errors.Report(path + ".template", "templates nested too deep at '" + templatePath + "'");
-    return nullptr;
-  }
   std::shared_ptr<const Template> asset = content_.resources().LoadTemplate(templatePath);
   if (!asset) {
     scope.errors.Report(path + ".template", "missing resource '" + templatePath + "'");
     return nullptr;
   }
+  if (!EnterTemplate(*asset, path + ".template", scope.errors)) return nullptr;
   heldTemplates_.push_back(asset);
   // The template's own ids live in a scope of their own, so its references stay inside it.
   scopes_.push_back(std::make_unique<Scope>(Scope{ContentErrors(asset->file), {}}));
   Scope& inner = *scopes_.back();
-  ++depth_;
   GameObject* object = AddObject(asset->root, "$", parent, inner);
-  --depth_;
+  build_->chain.pop_back();
   if (!object) return nullptr;
   ApplyObjectKeys(*object, node, path, scope, true);
   RegisterId(node, path, object, scope);
@@ -208,9 +252,17 @@ void ObjectBuilder::AddComponents(GameObject& object, const json& list, const st
 
 void ObjectBuilder::AddChildren(GameObject& object, const json& list, const std::string& path, Scope& scope) {
   if (!list.is_array()) return scope.errors.Report(path, "expected a list");
+  if (list.empty()) return;
+  if (level_ >= kMaxObjectDepth) {
+    return ReportOnce(
+        "object depth", scope.errors, path,
+        "objects nested more than " + std::to_string(kMaxObjectDepth) + " deep; the deeper ones are left out");
+  }
+  ++level_;
   for (size_t i = 0; i < list.size(); ++i) {
     AddObject(list[i], path + "[" + std::to_string(i) + "]", object.transform(), scope);
   }
+  --level_;
 }
 
 Object* ObjectBuilder::Resolve(const std::string& token, Scope& scope, std::string* error) const {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/json_reader.h"
 #include "platform/log/log.h"
 
 namespace engine {
@@ -25,8 +26,9 @@ bool IsSafeRelativePath(const std::string& path) {
 
 // The file's text as JSON; a bad one logs one line naming it.
 std::optional<nlohmann::json> ParseFile(const std::string& relativePath, std::string_view text) {
-  std::optional<nlohmann::json> json = Resources::ParseJson(text);
-  if (!json) Log::Error("content: " + relativePath + ": not valid JSON");
+  std::string error;
+  std::optional<nlohmann::json> json = JsonReader::Parse(text, error);
+  if (!json) Log::Error("content: " + relativePath + ": " + error);
   return json;
 }
 
@@ -66,14 +68,6 @@ std::optional<nlohmann::json> Resources::ReadJson(const std::string& relativePat
 std::optional<nlohmann::json> Resources::ReadOptionalJson(const std::string& relativePath) const {
   std::optional<std::string> text = ReadText(relativePath);
   return text ? ParseFile(relativePath, *text) : std::nullopt;
-}
-
-std::optional<nlohmann::json> Resources::ParseJson(std::string_view text) {
-  // The parser stops at a NUL byte as if the text ended there ("123\0" reads as 123), but
-  // valid JSON never holds a raw one.
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || text.find('\0') != std::string_view::npos) return std::nullopt;
-  return json;
 }
 
 std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const std::string& path) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <typeindex>
 
 #include "platform/content/asset_ref.h"
@@ -26,8 +25,6 @@ class Resources {
   std::optional<nlohmann::json> ReadJson(const std::string& relativePath) const;
   /// The same for a file that may be absent: a missing one gives nothing without a log line.
   std::optional<nlohmann::json> ReadOptionalJson(const std::string& relativePath) const;
-  /// The text as JSON; nothing when it is not valid JSON.
-  static std::optional<nlohmann::json> ParseJson(std::string_view text);
 
   template <class T>
   using Loader = std::function<std::shared_ptr<T>(Resources&, const std::string& path)>;

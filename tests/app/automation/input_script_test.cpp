@@ -47,11 +47,12 @@ TEST(InputScript, ReadsEachEventKindInFrameOrder) {
 
 TEST(InputScript, NamesTheLineOfTheFirstBadEvent) {
   struct Case {
-    const char* line;
+    std::string line;
     const char* error;
   };
   const Case cases[] = {
       {"{\"frame\": 1, \"axis\": ", "not valid JSON"},
+      {"{\"frame\": 1, \"tap\": " + std::string(300, '['), "nested deeper than 256 levels"},
       {"[1, 2]", "expected a JSON object"},
       {"{\"axis\": \"Horizontal\", \"value\": 1}", "\"frame\" must be a frame number from 1"},
       {"{\"frame\": 0, \"dump\": \"a.json\"}", "\"frame\" must be a frame number from 1"},
@@ -70,7 +71,7 @@ TEST(InputScript, NamesTheLineOfTheFirstBadEvent) {
   };
   for (const Case& c : cases) {
     std::string error;
-    std::string text = std::string("{\"frame\": 1, \"dump\": \"ok.json\"}\n") + c.line + "\n";
+    std::string text = "{\"frame\": 1, \"dump\": \"ok.json\"}\n" + c.line + "\n";
     EXPECT_FALSE(InputScript::Parse(text, error)) << c.line;
     EXPECT_EQ(error.rfind("input line 2: ", 0), 0u) << error;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.line << " -> " << error;

@@ -1,6 +1,7 @@
 #pragma once
 // Component types the content tests build from JSON (one of every field kind, references
-// to objects, components and transforms, an asset, a list and a record) and content set-up.
+// to objects, components and transforms, an asset, a list and a record), one that copies a
+// template from a hook, and content set-up.
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,11 +80,22 @@ class Leader : public Behaviour {
   }
 };
 
+// Copies a template from its creation hook, as game code does.
+class Spawner : public Behaviour {
+ public:
+  AssetRef<Template> spawn;
+  void Awake() override {
+    if (spawn) Instantiate(spawn.get(), {});
+  }
+  void Fields(FieldVisitor& v) override { v("spawn", spawn); }
+};
+
 /// Adds a content service on folder to the engine, with the test types registered.
 inline Content& AddContent(Engine& engine, const std::string& folder) {
   Content* content = engine.AddService(std::make_unique<Content>(engine, folder));
   content->registry().Register<Leader>("Leader");
   content->registry().Register<Mover>("Mover");
+  content->registry().Register<Spawner>("Spawner");
   return *content;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/audio/synth/synth_patch_reader.h"
 #include "platform/audio/synth/synth_renderer.h"
 #include "platform/content/content_errors.h"
+#include "platform/content/json_reader.h"
 #include "platform/content/resources.h"
 
 namespace engine {
@@ -25,9 +26,10 @@ std::shared_ptr<AudioClip> LoadSynthClip(Resources& resources, const std::string
 std::shared_ptr<AudioClip> LoadSynthClip(const std::string& name, const std::string& file, std::string_view text,
                                          bool music) {
   ContentErrors errors(file);
-  const std::optional<nlohmann::json> root = Resources::ParseJson(text);
+  std::string error;
+  const std::optional<nlohmann::json> root = JsonReader::Parse(text, error);
   if (!root) {
-    errors.Report("$", "not valid JSON");
+    errors.Report("$", error);
     return nullptr;
   }
   SynthJsonReader reader(errors);

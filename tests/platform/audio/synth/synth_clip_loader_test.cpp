@@ -5,6 +5,9 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -150,6 +153,37 @@ const char* const kGameSounds[] = {
     "Sounds/Purchase",    "Sounds/Helicopter_Loop", "Music/Menu",           "Music/Map",         "Music/Level",
 };
 
+// The enemies' sounds: per kind, how many ShowUp, Hit and Die variants (numbered from 1 when there
+// are several) and whether it has an Attack; then the effects the kinds share. A gap in the
+// numbering would leave one variant silent.
+struct EnemyKindSounds {
+  const char* kind;
+  int showUps;
+  int hits;
+  int dies;
+  bool attack;
+};
+const EnemyKindSounds kEnemyKinds[] = {
+    {"Grunt", 2, 3, 2, true},  {"Runner", 2, 3, 2, true}, {"Brute", 2, 2, 2, true},   {"Bloater", 2, 2, 2, false},
+    {"Hazmat", 2, 2, 2, true}, {"Gunner", 2, 2, 2, true}, {"Warlord", 1, 2, 2, true},
+};
+const char* const kEnemyEffects[] = {"Spawn_Burrow", "Bloater_Burst", "Canister_Break", "Freeze",
+                                     "Shock",        "Poison",        "Body_Vanish"};
+
+std::vector<std::string> EnemySoundPaths() {
+  std::vector<std::string> paths;
+  for (const EnemyKindSounds& k : kEnemyKinds) {
+    const std::string base = std::string("Sounds/Enemies/") + k.kind + "_";
+    const std::pair<const char*, int> counts[] = {{"ShowUp", k.showUps}, {"Hit", k.hits}, {"Die", k.dies}};
+    for (const auto& [sound, count] : counts) {
+      for (int i = 1; i <= count; ++i) paths.push_back(base + sound + (count > 1 ? "_" + std::to_string(i) : ""));
+    }
+    if (k.attack) paths.push_back(base + "Attack");
+  }
+  for (const char* effect : kEnemyEffects) paths.push_back(std::string("Sounds/Enemies/") + effect);
+  return paths;
+}
+
 // Every patch and music file under the content's Sounds and Music folders, as resource paths.
 std::set<std::string> ContentSoundPaths(const std::filesystem::path& resources) {
   std::set<std::string> paths;
@@ -168,6 +202,7 @@ TEST(SynthClipLoaderTest, EveryGameSoundAndMusicLoadsCleanlyAndPlaysWithoutClick
   const std::filesystem::path content = std::filesystem::path(EVAC_SOURCE_DIR) / "content";
   std::set<std::string> paths = ContentSoundPaths(content / "resources");
   for (const char* sound : kGameSounds) EXPECT_TRUE(paths.contains(sound)) << sound << " is missing";
+  for (const std::string& sound : EnemySoundPaths()) EXPECT_TRUE(paths.contains(sound)) << sound << " is missing";
   Resources resources(content.string());
   RegisterAudioClipLoader(resources);
   for (const std::string& path : paths) {
@@ -195,7 +230,8 @@ TEST(SynthClipLoaderTest, EveryGameSoundAndMusicLoadsCleanlyAndPlaysWithoutClick
     } else {
       EXPECT_LT(std::abs(clip->Sample(0, 0)), 1e-3f);
       EXPECT_LT(std::abs(clip->Sample(n - 1, 0)), 1e-3f);
-      EXPECT_LE(clip->length(), 10.0);
+      // A one-shot that rings on past 3 s outlasts whatever it marks.
+      EXPECT_LT(clip->length(), 3.0);
     }
     if (music) {
       const double seconds =
