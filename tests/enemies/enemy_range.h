@@ -13,8 +13,11 @@
 
 #include "app/session/game_session.h"
 #include "core/game_manager.h"
+#include "core/menu_manager.h"
 #include "enemies/smart_enemy_grounded.h"
 #include "frontend/floating_text.h"
+#include "frontend/floating_text_manager.h"
+#include "frontend/sound_manager.h"
 #include "platform/audio/audio_service.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/content/content.h"
@@ -22,7 +25,9 @@
 #include "platform/object/game_object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/prefs/memory_prefs_backend.h"
+#include "platform/render/camera.h"
 #include "platform/time/time.h"
+#include "platform/ui/canvas.h"
 #include "support/scene_lookup.h"
 #include "weapons/damage_probe.h"
 
@@ -35,17 +40,38 @@ class EnemyRange : public ::testing::Test {
 
   void SetUp() override { Open(7); }
 
-  void Open(unsigned seed) {
+  void Open(unsigned seed, const std::string& contentDir = kContent) {
     session.reset();
     auto recorder = std::make_unique<engine::RecordingAudioBackend>();
     audio = recorder.get();
     session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{kContent, seed, {}},
+        evacapp::SessionSettings{contentDir, seed, {}},
         evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
     session->engine().GetService<engine::AudioService>()->SetObserver(audio);
     session->SetScreenSize(1280, 720);
-    std::string error;
-    ASSERT_TRUE(session->Start("Level", error)) << error;
+    if (contentDir == kContent) {
+      std::string error;
+      ASSERT_TRUE(session->Start("Level", error)) << error;
+    } else {
+      ASSERT_TRUE(session->content().LoadProject());
+    }
+    Step();
+  }
+  /// A session over the game's own content with what a level scene brings for enemies,
+  /// built by hand: camera, hub, sound, floating texts under an in-level menu.
+  void OpenGameContent() {
+    Open(7, evacapp::GameSession::DefaultContentDir());
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<engine::Camera>();
+    engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    engine::GameObject* menu = engine::GameObject::Create("Menu");
+    menu->AddComponent<engine::Canvas>();
+    menu->AddComponent<MenuManager>();
+    auto* texts = engine::GameObject::Create("FloatingTextManager")->AddComponent<FloatingTextManager>();
+    texts->FloatingText = {session->content().resources().LoadTemplate("FloatingText"), "FloatingText"};
     Step();
   }
 

@@ -273,7 +273,7 @@ TEST_F(EnemyTest, EffectsThatHurtEveryFrameDoSoWithoutNumbersAndEndOnTime) {
 TEST_F(EnemyTest, ABlownUpDeathScattersPuddlesAndExplosionsAndMakesNoSound) {
   std::set<size_t> puddleCounts;
   std::set<size_t> explosionCounts;
-  for (unsigned seed = 1; seed <= 12; ++seed) {
+  for (unsigned seed = 1; seed <= 30; ++seed) {
     SCOPED_TRACE(seed);
     Open(seed);
     SmartEnemyGrounded* enemy = Spawn({2, -1});
@@ -297,8 +297,8 @@ TEST_F(EnemyTest, ABlownUpDeathScattersPuddlesAndExplosionsAndMakesNoSound) {
     puddleCounts.insert(puddles);
     explosionCounts.insert(explosions);
   }
-  EXPECT_GT(puddleCounts.size(), 1u) << "the count is drawn";
-  EXPECT_EQ(explosionCounts.size(), 2u);
+  EXPECT_EQ(puddleCounts, (std::set<size_t>{2, 3, 4})) << "the count is drawn";
+  EXPECT_EQ(explosionCounts, (std::set<size_t>{1, 2}));
 }
 
 TEST_F(EnemyTest, ABlowUpEnemyKilledByPoisonOrFireDiesTheNormalWay) {

@@ -89,7 +89,9 @@ TEST_F(SmartEnemyGroundedTest, ASeenTargetIsChasedAFrameLaterAfterStandingForThe
     Step();
     EXPECT_FALSE(enemy->isPlayerDetected) << "seen this frame, chased from the next at the earliest";
     if (c.stunned || c.stopped) {
+      const size_t routines = session->engine().routines().Count();
       StepFor(2);
+      EXPECT_LE(session->engine().routines().Count(), routines) << "one waiting chase, not one a frame";
       EXPECT_FALSE(enemy->isPlayerDetected);
       EXPECT_EQ(enemy->enemyState, ENEMYSTATE::WALK);
       EXPECT_FLOAT_EQ(X(*enemy), 0.0f);
