@@ -172,9 +172,8 @@ void PlayerController::MeleeAttack() {
   }
   PlayerMeleeWeapon* melee = playerMeleeWeapon.Get();
   if (!melee) return;
-  const float now = engine::Time::time();
-  if (now <= melee->lastAttackTime + melee->rate) return;
-  melee->lastAttackTime = now;
+  if (!engine::Time::HasElapsed(melee->lastAttackTime, melee->rate)) return;
+  melee->lastAttackTime = engine::Time::time();
   Trigger("melee-attack");
   Invoke("MeleeCheckEnemy", melee->delayToSync);
 }

@@ -129,7 +129,7 @@ class PlayerController : public engine::Behaviour, public ICanTakeDamage {
   engine::Vec2 FirePoint() const;
 
   float currentHealth = 0.0f;
-  float lastTimeShooting = -999.0f;
+  double lastTimeShooting = -999.0;  ///< game time of the last shot or reload
   bool allowShooting = true;
   engine::Ref<PlayerSpineHelper> playerSpineHelper;
   engine::Vec2 input;
