@@ -68,6 +68,7 @@ class GameManager : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
+  /// The level scene is left: the gun manager, when there is one, rebuilds the carried guns.
   void OnDisable() override;
   void Fields(engine::FieldVisitor& visitor) override;
 

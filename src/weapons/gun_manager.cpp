@@ -5,7 +5,6 @@
 
 #include "core/game_manager.h"
 #include "core/game_mode.h"
-#include "core/hub_links.h"
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
@@ -32,13 +31,6 @@ void GunManager::Awake() {
   instance = this;
   AddCarriedGuns();
   engine::DontDestroyOnLoad(gameObject());
-  HubLinks::Current().resetPlayerCarryGun = [] {
-    if (GunManager* manager = Instance()) manager->ResetPlayerCarryGun();
-  };
-}
-
-void GunManager::OnDestroy() {
-  if (Instance() == this) HubLinks::Current().resetPlayerCarryGun = [] {};
 }
 
 void GunManager::AddGun(GunTypeID* gunID, bool /*pickImmediately*/) {

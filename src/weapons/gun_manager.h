@@ -45,7 +45,6 @@ class GunManager : public engine::Behaviour {
   void SetNewGunDuringGameplay(GunTypeID* gunID);
 
   void Awake() override;
-  void OnDestroy() override;
   void Fields(engine::FieldVisitor& visitor) override;
 
  private:

@@ -9,7 +9,6 @@
 
 #include "app/session/game_session.h"
 #include "core/game_manager.h"
-#include "core/hub_links.h"
 #include "platform/audio/audio_service.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/content/content.h"
@@ -56,7 +55,6 @@ class GunGame {
   ~GunGame() {
     session.reset();
     GunLinks::Current() = GunLinks{};
-    HubLinks::Current() = HubLinks{};
   }
 
   /// Chooses the slots' guns by gunID ("" leaves a slot empty), then opens the scene.
