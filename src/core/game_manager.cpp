@@ -35,6 +35,11 @@ engine::Behaviour* GameManager::RegisteredPlayer() {
   return hub ? hub->Player.Get() : nullptr;
 }
 
+PlayerController* GameManager::RegisteredSoldier() {
+  const GameManager* hub = Instance();
+  return hub ? hub->player() : nullptr;
+}
+
 bool GameManager::IsPlaying() {
   const GameManager* hub = Instance();
   return hub && hub->State == GameState::Playing;

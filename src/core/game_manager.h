@@ -23,6 +23,8 @@ class GameManager : public engine::Behaviour {
   static GameManager* Instance();
   /// The live hub's soldier (or stand-in); nullptr without a hub or a registered player.
   static engine::Behaviour* RegisteredPlayer();
+  /// The live hub's soldier; nullptr without a hub, without a registered player or for a stand-in.
+  static PlayerController* RegisteredSoldier();
   /// A hub is live and its level is being played (not in its menus, paused or over).
   static bool IsPlaying();
 

@@ -159,9 +159,9 @@ TEST_F(GameManagerTest, TheEnemyRegistryCountsEntriesAndRemovesTheFirst) {
 }
 
 TEST_F(GameManagerTest, LeavingTheLevelRebuildsTheCarriedGunsAndEndsTheHub) {
-  const auto catalogue = level.session->content().resources().LoadTemplate("Guns/TestGuns");
-  ASSERT_TRUE(catalogue);
-  const engine::Ref<GunManager> guns(engine::Instantiate(catalogue.get(), {})->GetComponent<GunManager>());
+  engine::GameObject* catalogue = level.Make("Guns/TestGuns");
+  ASSERT_NE(catalogue, nullptr);
+  const engine::Ref<GunManager> guns(catalogue->GetComponent<GunManager>());
   auto carried = [&guns] {
     std::vector<std::string> names;
     for (const auto& gun : guns->listGunPicked) names.push_back(gun ? gun->name() : "none");
