@@ -10,8 +10,8 @@
 #include "platform/log/log.h"
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
+#include "player/player_controller.h"
 #include "progress/global_value.h"
-#include "weapons/gun_links.h"
 
 namespace evacgame {
 
@@ -139,8 +139,8 @@ void GunManager::SetNewGunDuringGameplay(GunTypeID* gunID) {
 }
 
 void GunManager::GiveToPlayer(GunTypeID* gun) {
-  engine::Behaviour* player = GameManager::RegisteredPlayer();
-  if (player && gun) GunLinks::Current().setGun(*player, *gun);
+  PlayerController* soldier = GameManager::RegisteredSoldier();
+  if (soldier && gun) soldier->SetGun(gun);
   if (SoundManager* sound = SoundManager::Instance()) SoundManager::PlaySfx(sound->swapGun);
 }
 

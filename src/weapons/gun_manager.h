@@ -51,7 +51,7 @@ class GunManager : public engine::Behaviour {
   /// The carried gun at currentPos, or nullptr.
   GunTypeID* GunInHand() const;
   void AddCarriedGuns();
-  /// The hub's player takes the gun, then the swap sound plays.
+  /// The hub's soldier takes the gun, then the swap sound plays (the soldier plays its own too).
   void GiveToPlayer(GunTypeID* gun);
 
   int currentPos = 0;  ///< index of the gun in hand in listGunPicked
