@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/hub_links.h"
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
 #include "platform/input/input_system.h"
@@ -14,6 +13,7 @@
 #include "player/player_controller.h"
 #include "progress/global_value.h"
 #include "sdk/tarn_sdk.h"
+#include "weapons/gun_manager.h"
 
 namespace evacgame {
 
@@ -33,6 +33,11 @@ void GameManager::Awake() {
 engine::Behaviour* GameManager::RegisteredPlayer() {
   const GameManager* hub = Instance();
   return hub ? hub->Player.Get() : nullptr;
+}
+
+PlayerController* GameManager::RegisteredSoldier() {
+  const GameManager* hub = Instance();
+  return hub ? hub->player() : nullptr;
 }
 
 bool GameManager::IsPlaying() {
@@ -97,7 +102,9 @@ int GameManager::EnemyAlive() const { return static_cast<int>(enemyAlives.size()
 
 void GameManager::Update() { DeveloperShortcuts(); }
 
-void GameManager::OnDisable() { HubLinks::Current().resetPlayerCarryGun(); }
+void GameManager::OnDisable() {
+  if (GunManager* guns = GunManager::Instance()) guns->ResetPlayerCarryGun();
+}
 
 void GameManager::Broadcast(void (IListener::*event)()) {
   for (size_t i = 0; i < listeners.size(); ++i) {

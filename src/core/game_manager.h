@@ -23,6 +23,8 @@ class GameManager : public engine::Behaviour {
   static GameManager* Instance();
   /// The live hub's soldier (or stand-in); nullptr without a hub or a registered player.
   static engine::Behaviour* RegisteredPlayer();
+  /// The live hub's soldier; nullptr without a hub, without a registered player or for a stand-in.
+  static PlayerController* RegisteredSoldier();
   /// A hub is live and its level is being played (not in its menus, paused or over).
   static bool IsPlaying();
 
@@ -72,6 +74,7 @@ class GameManager : public engine::Behaviour {
 
   void Awake() override;
   void Update() override;
+  /// The level scene is left: the gun manager, when there is one, rebuilds the carried guns.
   void OnDisable() override;
   void Fields(engine::FieldVisitor& visitor) override;
 

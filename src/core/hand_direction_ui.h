@@ -1,6 +1,7 @@
 #pragma once
-// HandDirectionUI: the move-on hint's two hands; each time the hint is shown, the one
-// pointing towards the helicopter is shown and the other hidden.
+// HandDirectionUI: the move-on hint's two hands, which would point towards the helicopter
+// that ends the level. Levels have no helicopter yet, so each hint shows both hands as
+// content (or the last hint) left them.
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
@@ -15,8 +16,7 @@ class HandDirectionUI : public engine::Behaviour {
   engine::Ref<engine::GameObject> leftHand;
   engine::Ref<engine::GameObject> rightHand;
 
-  /// Without a hub, a soldier or a helicopter both hands keep their state.
-  void OnEnable() override;
+  bool UsesFrameHooks() const override { return false; }
   void Fields(engine::FieldVisitor& visitor) override;
 };
 

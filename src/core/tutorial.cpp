@@ -1,8 +1,8 @@
 #include "core/tutorial.h"
 
-#include "core/menu_links.h"
 #include "platform/content/field_visitor.h"
 #include "platform/object/game_object.h"
+#include "weapons/arrow_projectile.h"
 
 namespace evacgame {
 
@@ -17,7 +17,7 @@ void Tutorial::Start() {
 }
 
 void Tutorial::CheckArrow() {
-  if (!MenuLinks::Current().arrowProjectileExists()) return;
+  if (!engine::FindObjectOfType<ArrowProjectile>()) return;
   CancelInvoke("CheckArrow");
   CancelInvoke("ShowHint");
   gameObject()->SetActive(false);

@@ -2,22 +2,27 @@
 
 #include <string>
 
-#include "core/menu_links.h"
+#include "core/game_manager.h"
 #include "platform/content/field_visitor.h"
+#include "player/player_controller.h"
 #include "progress/global_value.h"
+#include "weapons/gun_manager.h"
 
 namespace evacgame {
 
-void UI_UI::NextGun() { MenuLinks::Current().nextGun(); }
+void UI_UI::NextGun() {
+  if (GunManager* guns = GunManager::Instance()) guns->NextGun();
+}
 
 void UI_UI::Update() {
   if (engine::Text* coins = coinTxt.Get()) coins->SetText(std::to_string(GlobalValue::SavedCoins()));
-  std::optional<MenuLinks::GunInHand> gun = MenuLinks::Current().playerGun();
+  const PlayerController* soldier = GameManager::RegisteredSoldier();
+  const GunTypeID* gun = soldier ? soldier->gunTypeID.Get() : nullptr;
   if (!gun) return;
-  if (engine::Text* bullets = bulletLeft.Get()) bullets->SetText(std::to_string(gun->bullet));
+  if (engine::Text* bullets = bulletLeft.Get()) bullets->SetText(std::to_string(gun->bullet()));
   engine::Image* icon = gunIcon.Get();
   // Compared by path so that a gun kept in hand costs no asset copy per frame.
-  if (icon && gun->icon && icon->sprite.path() != gun->icon->path()) icon->sprite = *gun->icon;
+  if (icon && icon->sprite.path() != gun->icon.path()) icon->sprite = gun->icon;
 }
 
 void UI_UI::Fields(engine::FieldVisitor& v) {

@@ -23,7 +23,7 @@ const engine::Vec2 kCritOffset{0.0f, 1.0f};
 
 engine::Transform* EnemyMeleeAttack::Centre() const { return checkPoint ? checkPoint.Get() : transform(); }
 
-bool EnemyMeleeAttack::AllowAction() const { return engine::Time::time() - lastShoot > meleeRate; }
+bool EnemyMeleeAttack::AllowAction() const { return engine::Time::HasElapsedMoreThan(lastShoot, meleeRate); }
 
 bool EnemyMeleeAttack::CheckPlayer(bool facingRight) {
   isFacingRight = facingRight;

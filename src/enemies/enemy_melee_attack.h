@@ -56,7 +56,7 @@ class EnemyMeleeAttack : public engine::Behaviour {
  private:
   engine::Transform* Centre() const;
 
-  float lastShoot = -999.0f;  ///< game time of the last attack; far past, so the first comes at once
+  double lastShoot = -999.0;  ///< game time of the last attack; far past, so the first comes at once
   /// Carried with every strike when its effect is not NONE; content may give one.
   WeaponEffect hasWeaponEffect;
   bool isFacingRight = false;  ///< the last facing CheckPlayer was given

@@ -1,7 +1,7 @@
 #include "frontend/floating_text_manager.h"
 
+#include "core/menu_manager.h"
 #include "frontend/floating_text.h"
-#include "frontend/floating_text_links.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
@@ -28,7 +28,7 @@ void FloatingTextManager::ShowText(const std::string& message, engine::Vec2 owne
   // Both are checked before the pool hands out a copy: a copy taken inactive and never
   // switched on would stay out of the pool for good.
   engine::Camera* camera = engine::Camera::main();
-  engine::Transform* menu = FloatingTextLinks::Current().menuTransform();
+  MenuManager* menu = MenuManager::Instance();
   if (!camera || !menu) {
     engine::Log::Error(std::string("FloatingTextManager.ShowText: \"") + message + "\" not shown, there is no " +
                        (camera ? "in-level menu" : "main camera"));
@@ -38,7 +38,7 @@ void FloatingTextManager::ShowText(const std::string& message, engine::Vec2 owne
   const engine::Vec3 s = camera->WorldToScreenPoint({p.x, p.y, 0.0f});
   engine::GameObject* text = engine::ObjectPool::Current().Spawn(*FloatingText.get(), s, false);
   if (!text) return;
-  text->transform()->SetParent(menu, false);
+  text->transform()->SetParent(menu->transform(), false);
   if (auto* floating = text->GetComponent<evacgame::FloatingText>()) {
     floating->SetText(message, textColor, p);
   } else {

@@ -1,7 +1,8 @@
 #pragma once
 // FloatingTextManager: one per level scene. Shows short coloured texts (damage numbers,
 // coin gains) over points of the world: each is a copy of the FloatingText template from
-// the object pool, put under the in-level menu, that keeps itself over its world point.
+// the object pool, put under the in-level menu's object (MenuManager.Instance), that keeps
+// itself over its world point.
 #include <string>
 
 #include "frontend/floating_text_parameter.h"
@@ -21,7 +22,8 @@ class FloatingTextManager : public engine::Behaviour {
   /// Template of one floating text, with a FloatingText component; content.
   engine::AssetRef<engine::Template> FloatingText;
 
-  /// Shows message in textColor over ownerPosition + localTextOffset (world units).
+  /// Shows message in textColor over ownerPosition + localTextOffset (world units). Without
+  /// the template, a main camera or an in-level menu nothing is shown and one line says why.
   /// textSize is accepted for callers that pass one and changes nothing: the template
   /// decides the size.
   void ShowText(const std::string& message, engine::Vec2 ownerPosition, engine::Vec2 localTextOffset,

@@ -40,14 +40,9 @@ int ScreenSide(float value) {
 }
 }  // namespace
 
-FPSDisplayLinks& FPSDisplayLinks::Current() {
-  static FPSDisplayLinks links;
-  return links;
-}
-
 void FPSDisplay::Start() {
   engine::DontDestroyOnLoad(gameObject());
-  FPSDisplayLinks::Current().requestResolution(ScreenSide(resolution.x), ScreenSide(resolution.y));
+  engine::Screen::RequestFullScreen(ScreenSide(resolution.x), ScreenSide(resolution.y));
   engine::Time::SetTargetFrameRate(setFPS);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // FPSDisplay: the frame-time overlay on its own object. Once started it survives scene
-// changes, asks for a full-screen view of `resolution` and sets the target frame rate; it
-// keeps a smoothed frame time that ignores the time scale and, while showInfor is set, draws
-// the same two labels as the settings object: "12.3 ms (81 fps)" and the screen size.
-#include <functional>
+// changes, asks the app for a full-screen view of `resolution` and sets the target frame
+// rate; it keeps a smoothed frame time that ignores the time scale and, while showInfor is
+// set, draws the same two labels as the settings object: "12.3 ms (81 fps)" and the screen
+// size.
 #include <vector>
 
 #include "platform/math/vec2.h"
@@ -11,16 +11,6 @@
 #include "platform/render/draw_list.h"
 
 namespace evacgame {
-
-/// How the overlay's screen request reaches the app, which owns the window and tells the
-/// engine its size. Until an app takes the request it changes nothing; tests watch it.
-struct FPSDisplayLinks {
-  /// A full-screen view of width x height pixels, both at least 1.
-  std::function<void(int width, int height)> requestResolution = [](int, int) {};
-
-  /// The links in use; a test may assign new ones and should restore FPSDisplayLinks{} after.
-  static FPSDisplayLinks& Current();
-};
 
 class FPSDisplay : public engine::Behaviour {
  public:

@@ -42,7 +42,7 @@ void Helper_Swipe::CheckCameraIdle() {
   }
   const float x = cameraMain->position().x;
   if (x == cameraLastPos) {
-    if (engine::Time::time() - lastMoveTime > showHelperIfCameraIdle) {
+    if (engine::Time::HasElapsed(lastMoveTime, showHelperIfCameraIdle)) {
       if (!isShown && helperObj) helperObj->SetActive(true);
       isShown = true;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Helper_Swipe: the play display's move-on hint. While the level is playing and the main
-// camera has stood still for more than showHelperIfCameraIdle seconds, it shows helperObj;
-// the camera moving hides it again. It shows at most once per level, and never again once
-// the user has dismissed it ("DontShowAgain" stored as 1), after which the component goes.
+// camera has stood still for showHelperIfCameraIdle seconds, it shows helperObj; the camera
+// moving hides it again. It shows at most once per level, and never again once the user
+// has dismissed it ("DontShowAgain" stored as 1), after which the component goes.
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
@@ -34,7 +34,7 @@ class Helper_Swipe : public engine::Behaviour {
 
   float cameraLastPos = 0.0f;  ///< the camera's x at its last move
   engine::Ref<engine::Transform> cameraMain;
-  float lastMoveTime = 0.0f;  ///< game time of the camera's last move
+  double lastMoveTime = 0.0;  ///< game time of the camera's last move
   bool isShown = false;       ///< never cleared: one showing per level
 };
 

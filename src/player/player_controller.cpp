@@ -16,7 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/time/random.h"
 #include "platform/time/time.h"
-#include "player/player_links.h"
+#include "progress/i_can_collect.h"
 #include "weapons/gun_manager.h"
 
 namespace evacgame {
@@ -172,9 +172,8 @@ void PlayerController::MeleeAttack() {
   }
   PlayerMeleeWeapon* melee = playerMeleeWeapon.Get();
   if (!melee) return;
-  const float now = engine::Time::time();
-  if (now <= melee->lastAttackTime + melee->rate) return;
-  melee->lastAttackTime = now;
+  if (!engine::Time::HasElapsed(melee->lastAttackTime, melee->rate)) return;
+  melee->lastAttackTime = engine::Time::time();
   Trigger("melee-attack");
   Invoke("MeleeCheckEnemy", melee->delayToSync);
 }
@@ -211,15 +210,15 @@ void PlayerController::ThrowGrenade() {
   engine::GameObject* thrown = engine::ObjectPool::Current().Spawn(*grenade.get(), std::nullopt, false);
   if (!thrown) return;
   SoundManager::PlaySfx(throwGrenadeSound);
-  PlayerLinks::Current().setGrenadeDirection(*thrown, isFacingRight());
   const engine::Transform* from = throwPoint ? throwPoint.Get() : transform();
   thrown->transform()->SetPosition(from->position());
-  // Switching it on is what launches it, so direction and place come first.
+  // Switching it on is what launches it, so its place comes first.
   thrown->SetActive(true);
 }
 
 void PlayerController::OnTriggerEnter2D(engine::Collider2D* other) {
-  if (other) PlayerLinks::Current().collect(*other->gameObject());
+  if (!other) return;
+  if (auto* pickup = other->gameObject()->GetComponent<ICanCollect>()) pickup->Collect();
 }
 
 void PlayerController::Trigger(std::string_view name) {

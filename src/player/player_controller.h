@@ -68,7 +68,7 @@ class PlayerController : public engine::Behaviour, public ICanTakeDamage {
   void SetMelee();
   /// The hit test of a strike: the first target inside the melee circle is hurt.
   void MeleeCheckEnemy();
-  /// Throws a grenade from the pool at throwPoint, in the facing direction.
+  /// Throws a grenade from the pool at throwPoint; it flies as its template sets it.
   void ThrowGrenade();
   /// limitLeft and limitRight: half a unit inside the main camera's view.
   void GetLimitHorizontal();
@@ -103,6 +103,7 @@ class PlayerController : public engine::Behaviour, public ICanTakeDamage {
   void OnEnable() override;
   void Start() override;
   void Update() override;
+  /// Collects the touched object's pickup (its ICanCollect), if it is one.
   void OnTriggerEnter2D(engine::Collider2D* other) override;
   void Fields(engine::FieldVisitor& v) override;
 
@@ -129,7 +130,7 @@ class PlayerController : public engine::Behaviour, public ICanTakeDamage {
   engine::Vec2 FirePoint() const;
 
   float currentHealth = 0.0f;
-  float lastTimeShooting = -999.0f;
+  double lastTimeShooting = -999.0;  ///< game time of the last shot or reload
   bool allowShooting = true;
   engine::Ref<PlayerSpineHelper> playerSpineHelper;
   engine::Vec2 input;

@@ -78,7 +78,7 @@ void PlayerController::Shoot() {
 
 bool PlayerController::CanShoot() const {
   const GunTypeID* gun = gunTypeID.Get();
-  return gun && allowShooting && gun->bullet() >= 1 && engine::Time::time() >= lastTimeShooting + gun->rate &&
+  return gun && allowShooting && gun->bullet() >= 1 && engine::Time::HasElapsed(lastTimeShooting, gun->rate) &&
          GunState == GunHandlerState::AVAILABLE;
 }
 

@@ -20,7 +20,7 @@ class PlayerMeleeWeapon : public engine::Behaviour {
   engine::Ref<engine::Transform> checkPoint;  ///< centre of the strike circle
   engine::AssetRef<engine::AudioClip> soundSwap;
   engine::AssetRef<engine::AudioClip> soundAttack;
-  float lastAttackTime = -999.0f;
+  double lastAttackTime = -999.0;  ///< game time of the last strike
 
   void Fields(engine::FieldVisitor& v) override;
 };

@@ -4,14 +4,14 @@
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
-#include "progress/pickup_links.h"
+#include "player/player_controller.h"
 
 namespace evacgame {
 
 void HearthItem::Collect() {
   if (!LiesInLevel(*gameObject())) return;
-  if (engine::Behaviour* player = GameManager::RegisteredPlayer()) {
-    PickupLinks::Current().addHearth(*player, amount);
+  if (PlayerController* soldier = GameManager::RegisteredSoldier()) {
+    soldier->AddHearth(amount);
   } else {
     engine::Log::Error("HearthItem.Collect: no registered player to heal");
   }

@@ -5,6 +5,7 @@
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
+#include "platform/math/color.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
@@ -18,18 +19,6 @@ namespace {
 constexpr const char* kHeadName = "head";
 const engine::Vec2 kCriticalTextOffset{0.0f, 1.0f};
 }  // namespace
-
-void FloatingTextLink::ShowWithManager(const std::string& message, engine::Vec2 ownerPosition,
-                                       engine::Vec2 localTextOffset, engine::Color textColor) {
-  if (FloatingTextManager* manager = FloatingTextManager::Instance()) {
-    manager->ShowText(message, ownerPosition, localTextOffset, textColor);
-  }
-}
-
-FloatingTextLink& FloatingTextLink::Current() {
-  static FloatingTextLink link;
-  return link;
-}
 
 void ArrowProjectile::Init(int damageMin, int damageMax, engine::Vec2 velocityForce, float gravityScale,
                            bool isCritical, const WeaponEffect* effect, WEAPON_EFFECT forcedEffect, float heightLimit) {
@@ -119,9 +108,10 @@ void ArrowProjectile::Hit(const engine::RaycastHit2D& hit) {
   engine::GameObject* object = hit.collider->gameObject();
   if (auto* target = object->GetComponent<ICanTakeDamage>()) {
     OnCollideTakeDamage(hit.collider, target);
-    if (criticalDamage) {
-      FloatingTextLink::Current().showText(kCriticalText, object->transform()->position().xy(), kCriticalTextOffset,
-                                           engine::Color::Yellow());
+    FloatingTextManager* texts = FloatingTextManager::Instance();
+    if (criticalDamage && texts) {
+      texts->ShowText(kCriticalText, object->transform()->position().xy(), kCriticalTextOffset,
+                      engine::Color::Yellow());
     }
     return;
   }

@@ -2,19 +2,17 @@
 // ArrowProjectile: a ballistic arrow carried by its own dynamic Rigidbody2D. Every frame it
 // turns along its flight and sweeps the path it flew since the last frame, so no target is
 // too thin to hit at any speed; it sticks into what it hits and may flag a critical hit
-// with a floating text. Trigger contacts play no part.
+// with a floating text (in a level with a floating text manager). Trigger contacts play no
+// part.
 //
 // It ends by deactivation (it may be pooled): at once on a wound, after 3 s stuck in
 // anything else or after dropping below its height limit, and when its time runs out.
 // A re-used arrow starts clean: loose, with its own picture, sweeping from where it is.
-#include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "core/i_listener.h"
 #include "platform/content/asset_ref.h"
-#include "platform/math/color.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
 #include "platform/physics/raycast_hit_2d.h"
@@ -26,21 +24,6 @@
 #include "weapons/projectile.h"
 
 namespace evacgame {
-
-/// How the arrow shows its critical text: FloatingTextManager.ShowText(message, ownerPosition,
-/// localTextOffset, textColor); tests replace it to watch the call.
-struct FloatingTextLink {
-  std::function<void(const std::string& message, engine::Vec2 ownerPosition, engine::Vec2 localTextOffset,
-                     engine::Color textColor)>
-      showText = ShowWithManager;
-
-  /// The level's FloatingTextManager shows it, when the level has one.
-  static void ShowWithManager(const std::string& message, engine::Vec2 ownerPosition, engine::Vec2 localTextOffset,
-                              engine::Color textColor);
-
-  /// The link in use; a test may assign a new one and should restore FloatingTextLink{} after.
-  static FloatingTextLink& Current();
-};
 
 class ArrowProjectile : public Projectile, public IListener, public ICanTakeDamage {
  public:

@@ -5,14 +5,13 @@
 
 #include "core/game_manager.h"
 #include "core/game_mode.h"
-#include "core/hub_links.h"
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
 #include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
+#include "player/player_controller.h"
 #include "progress/global_value.h"
-#include "weapons/gun_links.h"
 
 namespace evacgame {
 
@@ -32,13 +31,6 @@ void GunManager::Awake() {
   instance = this;
   AddCarriedGuns();
   engine::DontDestroyOnLoad(gameObject());
-  HubLinks::Current().resetPlayerCarryGun = [] {
-    if (GunManager* manager = Instance()) manager->ResetPlayerCarryGun();
-  };
-}
-
-void GunManager::OnDestroy() {
-  if (Instance() == this) HubLinks::Current().resetPlayerCarryGun = [] {};
 }
 
 void GunManager::AddGun(GunTypeID* gunID, bool /*pickImmediately*/) {
@@ -147,8 +139,8 @@ void GunManager::SetNewGunDuringGameplay(GunTypeID* gunID) {
 }
 
 void GunManager::GiveToPlayer(GunTypeID* gun) {
-  engine::Behaviour* player = GameManager::RegisteredPlayer();
-  if (player && gun) GunLinks::Current().setGun(*player, *gun);
+  PlayerController* soldier = GameManager::RegisteredSoldier();
+  if (soldier && gun) soldier->SetGun(gun);
   if (SoundManager* sound = SoundManager::Instance()) SoundManager::PlaySfx(sound->swapGun);
 }
 

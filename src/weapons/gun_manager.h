@@ -45,14 +45,13 @@ class GunManager : public engine::Behaviour {
   void SetNewGunDuringGameplay(GunTypeID* gunID);
 
   void Awake() override;
-  void OnDestroy() override;
   void Fields(engine::FieldVisitor& visitor) override;
 
  private:
   /// The carried gun at currentPos, or nullptr.
   GunTypeID* GunInHand() const;
   void AddCarriedGuns();
-  /// The hub's player takes the gun, then the swap sound plays.
+  /// The hub's soldier takes the gun, then the swap sound plays (the soldier plays its own too).
   void GiveToPlayer(GunTypeID* gun);
 
   int currentPos = 0;  ///< index of the gun in hand in listGunPicked

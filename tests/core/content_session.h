@@ -8,6 +8,7 @@
 #include "app/session/game_session.h"
 #include "platform/audio/audio_service.h"
 #include "platform/audio/recording_audio_backend.h"
+#include "platform/content/content.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/scene/scene_manager.h"
@@ -43,6 +44,11 @@ class ContentSession {
   }
   engine::GameObject* Find(const std::string& name) const {
     return engine::test_support::FindObject(session->engine().world(), name);
+  }
+  /// A new copy of a template of the content at the origin; nullptr when it cannot be loaded.
+  engine::GameObject* Make(const std::string& path) {
+    auto source = session->content().resources().LoadTemplate(path);
+    return source ? engine::Instantiate(source.get(), {}) : nullptr;
   }
 
   std::unique_ptr<evacapp::GameSession> session;

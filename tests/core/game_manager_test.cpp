@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/hub_links.h"
 #include "core/level_session.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log/log.h"
@@ -15,6 +14,7 @@
 #include "platform/time/time.h"
 #include "progress/global_value.h"
 #include "sdk/sdk_fixture.h"
+#include "weapons/gun_manager.h"
 
 namespace evacgame {
 namespace {
@@ -28,14 +28,12 @@ class GameManagerTest : public Tarn::testing::SdkTest {
  protected:
   void SetUp() override {
     GlobalValue::levelPlaying = 1;
-    HubLinks::Current().resetPlayerCarryGun = [this] { ++carryGunResets; };
     // Straight into the level: the settings object has developer keys of its own.
     ASSERT_TRUE(level.Start("Level"));
     hub = GameManager::Instance();
     ASSERT_NE(hub, nullptr);
     Tarn::TarnSdk::Instance();
   }
-  void TearDown() override { HubLinks::Current() = HubLinks{}; }
 
   // Interstitials the host was asked to show (the facade does not pass the placement on).
   long Adverts() { return Fake().Count("ShowInters"); }
@@ -50,7 +48,6 @@ class GameManagerTest : public Tarn::testing::SdkTest {
 
   LevelSession level;
   GameManager* hub = nullptr;
-  int carryGunResets = 0;
 };
 
 TEST_F(GameManagerTest, StartGameAppendsEveryActiveListenerAgainSoASelfRegisteredOneHearsTwice) {
@@ -161,9 +158,23 @@ TEST_F(GameManagerTest, TheEnemyRegistryCountsEntriesAndRemovesTheFirst) {
   EXPECT_EQ(hub->enemyAlives.front().Get(), b);
 }
 
-TEST_F(GameManagerTest, LeavingTheLevelResetsTheCarriedGunsAndEndsTheHub) {
+TEST_F(GameManagerTest, LeavingTheLevelRebuildsTheCarriedGunsAndEndsTheHub) {
+  engine::GameObject* catalogue = level.Make("Guns/TestGuns");
+  ASSERT_NE(catalogue, nullptr);
+  const engine::Ref<GunManager> guns(catalogue->GetComponent<GunManager>());
+  auto carried = [&guns] {
+    std::vector<std::string> names;
+    for (const auto& gun : guns->listGunPicked) names.push_back(gun ? gun->name() : "none");
+    return names;
+  };
+  guns->NextGun();
+  guns->AddGun(guns->listGun.front().Get());
+  ASSERT_EQ(carried(), (std::vector<std::string>{"A1", "A2", "A1"}));
+
   level.Load("Start");
-  EXPECT_EQ(carryGunResets, 1);
+  ASSERT_TRUE(guns) << "the gun manager outlives the level";
+  EXPECT_EQ(carried(), (std::vector<std::string>{"A1", "A2"}));
+  EXPECT_EQ(guns->getGunID(), guns->listGun.front().Get()) << "the first gun is in hand again";
   EXPECT_EQ(GameManager::Instance(), nullptr);
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "core/black_screen_ui.h"
@@ -19,7 +18,9 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "player/player_controller.h"
 #include "progress/global_value.h"
+#include "weapons/gun_type_id.h"
 
 namespace evacgame {
 namespace {
@@ -33,39 +34,39 @@ class MenuComponentsTest : public ::testing::Test {
   MenuSession game;
 };
 
-TEST_F(MenuComponentsTest, ThePlayDisplayWritesTheCoinsAndTheGunInHandEveryFrame) {
+TEST_F(MenuComponentsTest, ThePlayDisplayWritesTheCoinsAndTheSoldiersGunEveryFrame) {
   game.Run(1.1f);
   GlobalValue::SavedCoins(345);
   game.Step();
   EXPECT_EQ(game.Get<engine::Text>("Coins")->text(), "345");
   EXPECT_EQ(game.Get<engine::Text>("Bullets")->text(), "-");  // no soldier, no gun: left alone
 
-  engine::AssetRef<engine::Sprite> pistol(std::make_shared<engine::Sprite>(), "Sprites/UI/Pistol");
-  int bullets = 12;
-  int swaps = 0;
-  MenuLinks::Current().playerGun = [&] { return MenuLinks::GunInHand{bullets, &pistol}; };
-  MenuLinks::Current().nextGun = [&] { ++swaps; };
-  game.Step();
+  ASSERT_NE(game.Make("Guns/TestGuns"), nullptr);
+  ASSERT_NE(game.Make("Player/TestSoldier"), nullptr);
+  game.Step();  // the soldier starts with the first carried gun, full
   EXPECT_EQ(game.Get<engine::Text>("Bullets")->text(), "12");
   EXPECT_EQ(game.Get<engine::Image>("GunIcon")->sprite.path(), "Sprites/UI/Pistol");
-  bullets = 11;
+  game.Get<GunTypeID>("Pistol")->bullet(11);
   GlobalValue::SavedCoins(300);
   game.Step();
   EXPECT_EQ(game.Get<engine::Text>("Bullets")->text(), "11");
   EXPECT_EQ(game.Get<engine::Text>("Coins")->text(), "300");
 
+  // The next-gun button goes through the gun manager, which hands the soldier the rifle.
   game.Get<UI_UI>("UI")->NextGun();
-  EXPECT_EQ(swaps, 1);
+  game.Step();
+  EXPECT_EQ(game.Get<PlayerController>("Soldier")->gunTypeID.Get(), game.Get<GunTypeID>("Rifle"));
+  EXPECT_EQ(game.Get<engine::Text>("Bullets")->text(), "30");
+  EXPECT_EQ(game.Get<engine::Image>("GunIcon")->sprite.path(), "Sprites/UI/Rifle");
 }
 
 TEST_F(MenuComponentsTest, TheTutorialHintShowsAfterItsDelayUnlessAnArrowWasShotFirst) {
   struct Case {
-    float arrowAt;  // seconds after the start an arrow exists; 0 for never
+    float arrowAt;  // seconds after the start an arrow is shot; 0 for never, below 0 before the start
     bool shown;
   };
   for (const Case& c : {Case{0.0f, true}, Case{1.0f, false}, Case{-1.0f, false}}) {
-    bool arrow = c.arrowAt < 0.0f;  // already there when the tutorial starts
-    MenuLinks::Current().arrowProjectileExists = [&arrow] { return arrow; };
+    engine::GameObject* arrow = c.arrowAt < 0.0f ? game.Make("Projectiles/Arrow") : nullptr;
     engine::GameObject* hint = engine::GameObject::Create("Hint");
     auto* group = hint->AddComponent<engine::CanvasGroup>();
     auto* tutorial = hint->AddComponent<Tutorial>();
@@ -74,13 +75,15 @@ TEST_F(MenuComponentsTest, TheTutorialHintShowsAfterItsDelayUnlessAnArrowWasShot
     EXPECT_EQ(group->alpha, 0.0f);
     if (c.arrowAt > 0.0f) {
       game.Run(c.arrowAt);
-      arrow = true;
+      arrow = game.Make("Projectiles/Arrow");
     }
     game.Run(3.5f - std::max(c.arrowAt, 0.0f));
     EXPECT_EQ(group->alpha, c.shown ? 1.0f : 0.0f) << c.arrowAt;
     EXPECT_EQ(hint->activeSelf(), c.shown) << c.arrowAt;
     EXPECT_EQ(tutorial->IsInvoking(), c.shown) << c.arrowAt;  // the watch goes on until an arrow
     engine::Destroy(hint);
+    if (arrow) engine::Destroy(arrow);
+    game.Step();
   }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -320,24 +319,21 @@ TEST_F(MenuManagerTest, TheTipLineFadesOutOverOneSecondOfGameTime) {
   EXPECT_EQ(tip->alpha, last);
 }
 
-// Stands in for the soldier, which registers itself as the hub's player.
-class Soldier : public engine::Behaviour {};
-
-TEST_F(MenuManagerTest, TheHandHintPointsTowardsTheHelicopterAndHidesAfterItsDelay) {
+TEST_F(MenuManagerTest, TheHandHintPlaysItsSoundKeepsItsHandsAsTheyAreAndHidesAfterItsDelay) {
+  // A level without a helicopter has nothing to point at: each hint shows both hands as
+  // content or the last hint left them.
   struct Case {
-    std::optional<float> helicopterX;
     bool left;
     bool right;
   };
-  hub->Player = engine::GameObject::Create("Soldier")->AddComponent<Soldier>();
-  hub->Player->transform()->SetPosition({3.0f, 0.0f, 0.0f});
-  for (const Case& c : {Case{9.0f, false, true}, Case{-2.0f, true, false}, Case{std::nullopt, true, false}}) {
-    MenuLinks::Current().helicopterX = [&c] { return c.helicopterX; };
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
+    game.Find("LeftHand")->SetActive(c.left);
+    game.Find("RightHand")->SetActive(c.right);
     game.audio->Clear();
     menu->ShowHandDirection(0.5f);
     EXPECT_TRUE(game.Shown("HandDirection"));
     EXPECT_EQ(game.Plays("Sounds/MoveOn"), 1u);
-    EXPECT_EQ(game.Shown("LeftHand"), c.left);  // no helicopter: both as the last hint left them
+    EXPECT_EQ(game.Shown("LeftHand"), c.left);
     EXPECT_EQ(game.Shown("RightHand"), c.right);
     game.Run(0.45f);
     EXPECT_TRUE(game.Shown("HandDirection"));

@@ -2,12 +2,13 @@
 // A game session over the menu test content (tests/data/menus) on a memory store, with the
 // sound recorded. The content's level scene holds the hub, a sound manager with every menu
 // clip, a level and a small menu template whose objects are named after the fields they fill.
+// Templates to add by hand: a gun manager carrying a pistol and a rifle ("Guns/TestGuns"), a
+// soldier ("Player/TestSoldier") and an arrow ("Projectiles/Arrow").
 #include <cstddef>
 #include <string>
 
 #include "core/content_session.h"
 #include "core/game_manager.h"
-#include "core/menu_links.h"
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
 #include "progress/global_value.h"
@@ -20,10 +21,8 @@ class MenuSession : public ContentSession {
     GlobalValue::levelPlaying = 1;
     GlobalValue::isSound = true;
     GlobalValue::isMusic = true;
-    MenuLinks::Current() = MenuLinks{};
   }
   ~MenuSession() {
-    MenuLinks::Current() = MenuLinks{};
     GlobalValue::isSound = true;
     GlobalValue::isMusic = true;
   }

@@ -79,10 +79,10 @@ class EnemyRange : public ::testing::Test {
     for (int i = 0; i < frames; ++i) session->engine().Step(kFrame);
   }
   /// Steps until that much more game time has passed (to within a frame).
-  void StepFor(float seconds) { StepUntil(engine::Time::time() + seconds); }
+  void StepFor(double seconds) { StepUntil(engine::Time::time() + seconds); }
   /// Steps until the game clock reads at least that time (to within a rounding).
-  void StepUntil(float time) {
-    while (engine::Time::time() < time - 1e-4f) Step();
+  void StepUntil(double time) {
+    while (engine::Time::time() < time - 1e-4) Step();
   }
 
   /// Play begins, as the mission panel's start button begins it.

@@ -195,12 +195,12 @@ TEST_F(EnemyTest, PoisonTicksOncePerWholeSecondWithinItsResistedShare) {
       EXPECT_TRUE(AnimBool(*enemy, "isPoisoning"));
       EXPECT_FLOAT_EQ(enemy->multipleSpeed, 0.3f);
     }
-    const float start = engine::Time::time();
+    const double start = engine::Time::time();
     int health = 100;
     for (int second = 1; second <= 5; ++second) {
-      StepUntil(start + static_cast<float>(second) - 0.05f);
+      StepUntil(start + second - 0.05);
       EXPECT_EQ(Texts().size(), static_cast<size_t>(std::min(second - 1, c.ticks))) << "before " << second << " s";
-      StepUntil(start + static_cast<float>(second) + 0.05f);
+      StepUntil(start + second + 0.05);
       ASSERT_EQ(Texts().size(), static_cast<size_t>(std::min(second, c.ticks))) << "after " << second << " s";
       if (second <= c.ticks) {
         const int tick = std::stoi(Texts().back().first);

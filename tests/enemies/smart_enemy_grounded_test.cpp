@@ -158,7 +158,7 @@ TEST_F(SmartEnemyGroundedTest, AStrikeLandsFromTheAnimationAndTheEnemyHoldsItsAt
   Play();
   Step(2);  // seen, then in reach at the first check: the delay of the chase does not hold a strike back
   ASSERT_EQ(enemy->enemyState, ENEMYSTATE::ATTACK);
-  const float attackedAt = engine::Time::time();
+  const double attackedAt = engine::Time::time();
   const float standing = X(*enemy);
   EXPECT_TRUE(soldier->taken.empty()) << "the strike waits for its frame of the animation";
   StepFor(0.3f);

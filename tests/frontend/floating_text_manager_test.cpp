@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/session/game_session.h"
+#include "core/menu_manager.h"
 #include "frontend/floating_text.h"
-#include "frontend/floating_text_links.h"
 #include "frontend/floating_text_rise.h"
 #include "platform/content/content.h"
 #include "platform/log/log.h"
@@ -27,7 +27,7 @@ namespace evacgame {
 namespace {
 
 // A level's view on the game's own content: a camera showing 10 units of height on a
-// 1280x720 screen, the in-level menu's canvas and a manager with the FloatingText template.
+// 1280x720 screen, the in-level menu (a canvas) and a manager with the FloatingText template.
 class FloatingTextManagerTest : public ::testing::Test {
  public:
   void SetUp() override {
@@ -38,13 +38,12 @@ class FloatingTextManagerTest : public ::testing::Test {
     camera = eye->AddComponent<engine::Camera>();
     menu = engine::GameObject::Create("Menu");
     menu->AddComponent<engine::Canvas>();
-    FloatingTextLinks::Current().menuTransform = [this] { return menu->transform(); };
+    menu->AddComponent<MenuManager>();
     manager = engine::GameObject::Create("FloatingTextManager")->AddComponent<FloatingTextManager>();
     manager->FloatingText = {session.content().resources().LoadTemplate("FloatingText"), "FloatingText"};
     ASSERT_TRUE(manager->FloatingText);
     ASSERT_EQ(FloatingTextManager::Instance(), manager);
   }
-  void TearDown() override { FloatingTextLinks::Current() = FloatingTextLinks{}; }
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) session.engine().Step(1.0f / 60.0f);
@@ -167,13 +166,18 @@ TEST_P(FloatingTextMissingTest, NothingIsShownAndOneLineSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     WithoutWhatATextNeeds, FloatingTextMissingTest,
-    ::testing::Values(
-        Missing{"template", [](FloatingTextManagerTest& fixture) { fixture.manager->FloatingText.Clear(); },
-                "Need place FloatingText to GameManage object"},
-        Missing{"menu", [](FloatingTextManagerTest&) { FloatingTextLinks::Current() = FloatingTextLinks{}; },
-                "FloatingTextManager.ShowText: \"-7\" not shown, there is no in-level menu"},
-        Missing{"camera", [](FloatingTextManagerTest& fixture) { fixture.camera->gameObject()->SetActive(false); },
-                "FloatingTextManager.ShowText: \"-7\" not shown, there is no main camera"}),
+    ::testing::Values(Missing{"template",
+                              [](FloatingTextManagerTest& fixture) { fixture.manager->FloatingText.Clear(); },
+                              "Need place FloatingText to GameManage object"},
+                      Missing{"menu",
+                              [](FloatingTextManagerTest& fixture) {
+                                engine::Destroy(fixture.menu->GetComponent<MenuManager>());
+                                fixture.Step();
+                              },
+                              "FloatingTextManager.ShowText: \"-7\" not shown, there is no in-level menu"},
+                      Missing{"camera",
+                              [](FloatingTextManagerTest& fixture) { fixture.camera->gameObject()->SetActive(false); },
+                              "FloatingTextManager.ShowText: \"-7\" not shown, there is no main camera"}),
     [](const ::testing::TestParamInfo<Missing>& named) { return std::string(named.param.what); });
 
 }  // namespace

@@ -19,8 +19,10 @@
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
+#include "support/screen_requests.h"
 
 namespace evacgame {
 namespace {
@@ -281,9 +283,11 @@ TEST_F(HelperSwipeTest, DismissingTheHintIsRememberedAndTheComponentGoes) {
   EXPECT_FALSE(helper->activeSelf());
 }
 
+// The app's screen is a recorder.
 class FPSDisplayTest : public SmallPlayDisplayTest {
  protected:
-  void TearDown() override { FPSDisplayLinks::Current() = FPSDisplayLinks{}; }
+  void SetUp() override { engine::Screen::Install(&screen); }
+  void TearDown() override { engine::Screen::Install(nullptr); }
 
   std::vector<engine::DrawText> Labels() const {
     std::vector<engine::DrawText> labels;
@@ -292,6 +296,8 @@ class FPSDisplayTest : public SmallPlayDisplayTest {
     }
     return labels;
   }
+
+  engine::test_support::ScreenRequests screen;
 };
 
 TEST_F(FPSDisplayTest, ItStaysAcrossScenesAndAsksForItsResolutionAndFrameRate) {
@@ -303,17 +309,15 @@ TEST_F(FPSDisplayTest, ItStaysAcrossScenesAndAsksForItsResolutionAndFrameRate) {
   const Case cases[] = {{{1280.9f, 720.5f}, 1280, 720},
                         {{-5.0f, 0.0f}, 1, 1},
                         {{1e9f, std::numeric_limits<float>::quiet_NaN()}, 16384, 1}};
-  std::vector<std::pair<int, int>> asked;
-  FPSDisplayLinks::Current().requestResolution = [&](int width, int height) { asked.emplace_back(width, height); };
   int fps = 30;
   for (const Case& c : cases) {
-    asked.clear();
+    screen.asked.clear();
     FPSDisplay* display = Make<FPSDisplay>("FPS", [&](FPSDisplay& d) {
       d.resolution = c.resolution;
       d.setFPS = fps;
     });
     Step();
-    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{c.width, c.height}}));
+    EXPECT_EQ(screen.asked, (std::vector<std::pair<int, int>>{{c.width, c.height}}));
     EXPECT_EQ(engine::Time::targetFrameRate(), fps);
     EXPECT_TRUE(display->gameObject()->survivesSceneChange());
     engine::Destroy(display->gameObject());

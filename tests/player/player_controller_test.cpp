@@ -215,33 +215,31 @@ TEST(PlayerControllerTest, AStrikeHurtsOnlyOneTargetInsideItsCircle) {
   EXPECT_EQ(hit.instigator, level.soldier->gameObject());
 }
 
-TEST(PlayerControllerTest, TouchingATriggerCollectsItOnce) {
+TEST(PlayerControllerTest, WalkingIntoAHealthPackCollectsItOnce) {
   PlayerLevel level;
-  std::vector<std::string> collected;
-  PlayerLinks::Current().collect = [&](engine::GameObject& touched) { collected.push_back(touched.name()); };
   ASSERT_TRUE(level.Open());
-  level.Block("Coin", {1.5f, -1.5f}, {0.4f, 0.4f}, "Item")->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+  level.soldier->TakeDamage(50, {}, {}, nullptr);
+  ASSERT_NE(level.Make("Pickups/Health", {1.5f, -1.5f}), nullptr);
   level.Stick(1, 0);
   level.Step(40);
-  EXPECT_EQ(collected, (std::vector<std::string>{"Coin"}));
+  EXPECT_FLOAT_EQ(level.soldier->healthBar->healthBar->localScale().x, 0.8f) << "healed by 30 once";
+  EXPECT_EQ(level.Played("Sounds/Health"), 1u);
+  EXPECT_TRUE(level.Shown("Health").empty());
 }
 
-TEST(PlayerControllerTest, AGrenadeIsAimedAndPlacedBeforeItIsSwitchedOn) {
+TEST(PlayerControllerTest, AGrenadeIsPlacedAtTheThrowPointBeforeItIsSwitchedOn) {
   PlayerLevel level;
-  std::vector<bool> aims;
-  PlayerLinks::Current().setGrenadeDirection = [&](engine::GameObject& grenade, bool isFacingRight) {
-    EXPECT_FALSE(grenade.activeSelf());
-    aims.push_back(isFacingRight);
-  };
   ASSERT_TRUE(level.Open());
   level.soldier->transform()->SetEulerAngles({0, 180, 0});
   level.soldier->ThrowGrenade();
-  ASSERT_EQ(aims, (std::vector<bool>{false}));
   const std::vector<engine::GameObject*> thrown = level.Shown("Grenade");
   ASSERT_EQ(thrown.size(), 1u);
   // The throw point sits 0.3 ahead and 1.2 up of the soldier, who faces left.
-  EXPECT_NEAR(thrown.front()->transform()->position().x, -0.3f, 1e-5f);
-  EXPECT_NEAR(thrown.front()->transform()->position().y, -0.8f, 1e-5f);
+  const std::optional<engine::Vec3> at = thrown.front()->GetComponent<test::PlaceOnEnable>()->at;
+  ASSERT_TRUE(at);
+  EXPECT_NEAR(at->x, -0.3f, 1e-5f);
+  EXPECT_NEAR(at->y, -0.8f, 1e-5f);
+  EXPECT_EQ(thrown.front()->transform()->position(), *at);
   EXPECT_EQ(level.Played("Sounds/Throw"), 1u);
 }
 

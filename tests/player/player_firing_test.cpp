@@ -163,7 +163,7 @@ TEST(PlayerFiringTest, TheShotThatEmptiesAGunSwitchesToTheNextCarriedGunAfterThe
     level.Step();
     ++frames;
   }
-  EXPECT_NEAR(frames, 12, 1) << "the switch follows the gun's rate of 0.2 s";
+  EXPECT_EQ(frames, 12) << "the switch follows the gun's rate of 0.2 s";
   EXPECT_EQ(level.soldier->gunTypeID.Get(), level.Gun("Pump"));
   EXPECT_EQ(level.Played("Sounds/Swap"), swapsBefore + 2) << "the manager's swap sound and the soldier's";
 
@@ -177,12 +177,12 @@ TEST(PlayerFiringTest, TheShotThatEmptiesAGunSwitchesToTheNextCarriedGunAfterThe
 TEST(PlayerFiringTest, APumpGunWaitsOutItsReloadAfterEveryShotWhateverItsRate) {
   struct Case {
     const char* gun;
-    int earliest;  // frames from the first shot to the second, pressing every other frame
-    int latest;
+    int second;  // frames from the first shot to the second, pressing every other frame
   };
   const Case cases[] = {
-      {"Single", 12, 14},  // its rate, 0.2 s
-      {"Pump", 31, 34},    // rate 0.1 s, but a 0.5 s reload from the frame after each shot
+      {"Single", 12},  // its rate, 0.2 s
+      {"Pump", 32},    // rate 0.1 s, but a 0.5 s reload from the frame after each shot: over
+                       // on frame 31, and the next press comes on 32
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gun);
@@ -198,8 +198,7 @@ TEST(PlayerFiringTest, APumpGunWaitsOutItsReloadAfterEveryShotWhateverItsRate) {
       }
       if (gun->bullet() == kFull - 2) second = frame;
     }
-    EXPECT_GE(second, c.earliest);
-    EXPECT_LE(second, c.latest);
+    EXPECT_EQ(second, c.second);
   }
 }
 

@@ -3,10 +3,12 @@
 // 1/60 s: a camera of orthographic size 5 at x 0 on a 16:9 screen, the hub, a sound manager,
 // a gun manager carrying the test guns (Single, Auto, Shotgun, Pump, Dual, Tiny, all with a
 // damage of 100) and the test soldier at (0, -2) walking 6 units a second, with 100 health.
-// Targets that record the damage they take are made to order.
+// Targets that record the damage they take, a health pack healing 30 ("Pickups/Health") and
+// a grenade that notes where it stood when switched on ("Effects/Grenade") are made to order.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +24,18 @@
 #include "platform/prefs/memory_prefs_backend.h"
 #include "player/player_components.h"
 #include "player/player_controller.h"
-#include "player/player_links.h"
 #include "support/scene_lookup.h"
 #include "weapons/damage_probe.h"
-#include "weapons/gun_links.h"
 #include "weapons/gun_manager.h"
 
 namespace evacgame::test {
+
+// Notes where its object stands when it is switched on.
+class PlaceOnEnable : public engine::Behaviour {
+ public:
+  std::optional<engine::Vec3> at;
+  void OnEnable() override { at = transform()->position(); }
+};
 
 class PlayerLevel {
  public:
@@ -42,11 +49,7 @@ class PlayerLevel {
         evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
     session->engine().GetService<engine::AudioService>()->SetObserver(audio);
     RegisterPlayerComponents(session->content().registry());
-  }
-  ~PlayerLevel() {
-    session.reset();
-    PlayerLinks::Current() = PlayerLinks{};
-    GunLinks::Current() = GunLinks{};
+    session->content().registry().Register<PlaceOnEnable>("PlaceOnEnable");
   }
   PlayerLevel(const PlayerLevel&) = delete;
   PlayerLevel& operator=(const PlayerLevel&) = delete;
@@ -84,6 +87,12 @@ class PlayerLevel {
     return engine::test_support::FindObject(session->engine().world(), name);
   }
   GunTypeID* Gun(const std::string& name) const { return Find(name)->GetComponent<GunTypeID>(); }
+  /// A new copy of a template of the content at `at`.
+  engine::GameObject* Make(const std::string& path, engine::Vec2 at) {
+    auto source = session->content().resources().LoadTemplate(path);
+    EXPECT_TRUE(source) << path;
+    return source ? engine::Instantiate(source.get(), engine::Vec3(at)) : nullptr;
+  }
   /// The soldier takes the gun and waits out the swap pause.
   GunTypeID* Arm(const std::string& name) {
     GunTypeID* gun = Gun(name);

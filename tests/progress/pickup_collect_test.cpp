@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "player/player_controller.h"
 #include "progress/coin_item.h"
 #include "progress/global_value.h"
 #include "progress/pickup_range.h"
@@ -41,7 +42,7 @@ TEST_F(PickupCollectTest, CoinsAddToTheSavedTotalAtOnceAndStayInTheSceneSwitched
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open(kTestContent, "Level");
-    test::Collector* soldier = Soldier(c.soldierBodies);
+    PlayerController* soldier = Soldier(c.soldierBodies);
     std::vector<engine::GameObject*> coins;
     for (int value : c.coins) {
       coins.push_back(Make("Pickups/Coin", {3.0f + 0.2f * static_cast<float>(coins.size()), 0.0f}));
@@ -70,32 +71,33 @@ TEST_F(PickupCollectTest, EachOtherPickupAppliesItsEffectPlaysItsSoundAndIsRemov
   struct Case {
     const char* path;
     const char* sound;
-    std::function<void()> arrange;
-    std::function<void(test::Collector&)> check;
+    std::function<void(PlayerController&)> arrange;
+    std::function<void(PlayerController&)> check;
   };
   const Case cases[] = {
-      {"Pickups/Health", "Sounds/Health", [] {},
-       [](test::Collector& soldier) { EXPECT_EQ(soldier.heals, std::vector<int>{30}); }},
+      {"Pickups/Health", "Sounds/Health", [](PlayerController& soldier) { soldier.TakeDamage(50, {}, {}, nullptr); },
+       [](PlayerController& soldier) { EXPECT_FLOAT_EQ(Health(soldier), 0.8f) << "healed by 30 once"; }},
       {"Pickups/Ammo", "Sounds/Ammo",
-       [this] {
+       [this](PlayerController&) {
          Gun("A1")->bullet(50);
          Gun("B1")->bullet(25);
        },
-       [this](test::Collector&) {
+       [this](PlayerController&) {
          EXPECT_EQ(Gun("A1")->bullet(), 80);
          EXPECT_EQ(Gun("B1")->bullet(), 40) << "capped at the gun's capacity";
        }},
-      {"Pickups/Gun", "Sounds/Gun", [this] { Gun("B1")->bullet(3); },
-       [this](test::Collector&) {
+      {"Pickups/Gun", "Sounds/Gun", [this](PlayerController&) { Gun("B1")->bullet(3); },
+       [this](PlayerController& soldier) {
          EXPECT_EQ(GunManager::Instance()->getGunID(), Gun("B1")) << "the catalogue's gun is in hand";
+         EXPECT_EQ(soldier.gunTypeID.Get(), Gun("B1"));
          EXPECT_EQ(Gun("B1")->bullet(), 40);
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     Open(kTestContent, "Level");
-    test::Collector* soldier = Soldier(2);  // both bodies touch the pickup at once: it counts once
-    c.arrange();
+    PlayerController* soldier = Soldier(2);  // both bodies touch the pickup at once: it counts once
+    c.arrange(*soldier);
     engine::GameObject* pickup = Make(c.path, {-2, 0});
     const std::string name = pickup->name();
     Step();

@@ -8,9 +8,9 @@
 #include "platform/log/log.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "player/player_controller.h"
 #include "progress/global_value.h"
 #include "progress/pickup_range.h"
-#include "weapons/gun_manager.h"
 
 namespace evacgame {
 namespace {
@@ -25,19 +25,21 @@ TEST_F(PickupContentTest, EachTemplateLoadsCleanlyAsATriggerOnTheItemLayerAndIsC
   struct Case {
     const char* path;
     const char* sound;
-    std::function<void(test::Collector&)> check;
+    std::function<void(PlayerController&)> check;
   };
   const Case cases[] = {
-      {"Pickups/Coin", "Sounds/Coin", [](test::Collector&) { EXPECT_EQ(GlobalValue::SavedCoins(), 205); }},
+      {"Pickups/Coin", "Sounds/Coin", [](PlayerController&) { EXPECT_EQ(GlobalValue::SavedCoins(), 205); }},
       {"Pickups/Health", "Sounds/Pickup_Health",
-       [](test::Collector& soldier) { EXPECT_EQ(soldier.heals, std::vector<int>{30}); }},
-      {"Pickups/Ammo", "Sounds/Pickup_Ammo", [](test::Collector&) {}},
+       [](PlayerController& soldier) { EXPECT_FLOAT_EQ(Health(soldier), 0.8f) << "healed by 30"; }},
+      {"Pickups/Ammo", "Sounds/Pickup_Ammo", [](PlayerController&) {}},
       {"Pickups/Gun_Shotgun", "Sounds/Reload",
-       [](test::Collector&) { EXPECT_EQ(GunManager::Instance()->getGunID()->gunID, "Shotgun"); }},
+       [](PlayerController& soldier) { EXPECT_EQ(soldier.gunTypeID->gunID, "Shotgun"); }},
       {"Pickups/Gun_MachineGun", "Sounds/Reload",
-       [](test::Collector&) { EXPECT_EQ(GunManager::Instance()->getGunID()->gunID, "MachineGun"); }},
+       [](PlayerController& soldier) { EXPECT_EQ(soldier.gunTypeID->gunID, "MachineGun"); }},
   };
-  test::Collector* soldier = Soldier();
+  // The game's own soldier, hurt to half its health so that the health pack shows.
+  PlayerController* soldier = Soldier();
+  soldier->TakeDamage(50, {}, {}, nullptr);
   float x = 2.0f;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

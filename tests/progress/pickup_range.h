@@ -1,9 +1,8 @@
 #pragma once
 // A level for pickup, barrel and drop tests: a game session over tests/data/pickups (a
 // camera 10 units high on a 1280x720 screen, the hub, a sound manager, the floating text
-// manager under an in-level menu, a gun manager carrying two guns), stepped at 1/60 s with
-// physics and the pool, and a soldier stand-in that collects what its trigger contacts
-// touch and records the heals it is given.
+// manager, an in-level menu, a gun manager carrying two guns), stepped at 1/60 s with
+// physics and the pool, and the content's own soldier ("Player/Soldier") made to order.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,9 +11,9 @@
 
 #include "app/session/game_session.h"
 #include "core/game_manager.h"
+#include "core/menu_manager.h"
 #include "enemies/barrel_components.h"
 #include "frontend/floating_text.h"
-#include "frontend/floating_text_links.h"
 #include "frontend/floating_text_manager.h"
 #include "frontend/sound_manager.h"
 #include "platform/audio/audio_service.h"
@@ -28,22 +27,13 @@
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "player/player_controller.h"
 #include "progress/i_can_collect.h"
 #include "progress/pickup_components.h"
-#include "progress/pickup_links.h"
 #include "support/scene_lookup.h"
 #include "weapons/damage_probe.h"
 
 namespace evacgame::test {
-
-// Collects what it touches, as the soldier does.
-class Collector : public engine::Behaviour {
- public:
-  void OnTriggerEnter2D(engine::Collider2D* other) override {
-    if (auto* pickup = other->gameObject()->GetComponent<ICanCollect>()) pickup->Collect();
-  }
-  std::vector<int> heals;  ///< amounts given through the heal link
-};
 
 class PickupRange : public ::testing::Test {
  protected:
@@ -51,10 +41,6 @@ class PickupRange : public ::testing::Test {
   static constexpr const char* kTestContent = EVAC_SOURCE_DIR "/tests/data/pickups";
 
   void SetUp() override { Open(kTestContent, "Level"); }
-  void TearDown() override {
-    FloatingTextLinks::Current() = FloatingTextLinks{};
-    PickupLinks::Current() = PickupLinks{};
-  }
 
   /// A fresh session over that content on the named scene (none: only the project is read).
   void Open(const std::string& contentDir, const char* scene) {
@@ -74,13 +60,6 @@ class PickupRange : public ::testing::Test {
     } else {
       ASSERT_TRUE(session->content().LoadProject());
     }
-    FloatingTextLinks::Current().menuTransform = [this]() -> engine::Transform* {
-      engine::GameObject* menu = Find("Menu");
-      return menu ? menu->transform() : nullptr;
-    };
-    PickupLinks::Current().addHearth = [](engine::Behaviour& player, int amount) {
-      if (auto* collector = dynamic_cast<Collector*>(&player)) collector->heals.push_back(amount);
-    };
     Step();
   }
 
@@ -94,7 +73,9 @@ class PickupRange : public ::testing::Test {
     eye->AddComponent<engine::Camera>();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
-    engine::GameObject::Create("Menu")->AddComponent<engine::Canvas>();
+    engine::GameObject* menu = engine::GameObject::Create("Menu");
+    menu->AddComponent<engine::Canvas>();
+    menu->AddComponent<MenuManager>();
     auto* texts = engine::GameObject::Create("FloatingTextManager")->AddComponent<FloatingTextManager>();
     texts->FloatingText = {session->content().resources().LoadTemplate("FloatingText"), "FloatingText"};
     Make("Guns/GunManager", {0, 0});
@@ -115,21 +96,26 @@ class PickupRange : public ::testing::Test {
     EXPECT_TRUE(source) << path;
     return source ? engine::Instantiate(source.get(), engine::Vec3(at)) : nullptr;
   }
-  /// The soldier stand-in far from everything, registered as the hub's player; with two
-  /// bodies, a pickup it walks into is touched by both at once.
-  Collector* Soldier(int colliders = 1) {
-    engine::GameObject* object = engine::GameObject::Create("Soldier");
-    object->SetLayer(session->content().NameToLayer("Player"));
-    object->transform()->SetPosition({-50, 0, 0});
-    for (int i = 0; i < colliders; ++i) object->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.8f});
-    object->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    auto* collector = object->AddComponent<Collector>();
-    GameManager::Instance()->Player = collector;
-    return collector;
+  /// The content's soldier far from everything, with 100 health, started (so it holds its
+  /// first gun); with two bodies, a pickup it walks into is touched by both at once.
+  PlayerController* Soldier(int bodies = 1) {
+    engine::GameObject* object = Make("Player/Soldier", {-50, 0});
+    auto* body = object->GetComponent<engine::BoxCollider2D>();
+    for (int i = 1; i < bodies; ++i) {
+      auto* twin = object->AddComponent<engine::BoxCollider2D>();
+      twin->SetSize(body->size());
+      twin->SetOffset(body->offset());
+    }
+    auto* soldier = object->GetComponent<PlayerController>();
+    soldier->health = 100;
+    Step();
+    return soldier;
   }
+  /// The soldier's health as its bar shows it, from 0 to 1.
+  static float Health(const PlayerController& soldier) { return soldier.healthBar->healthBar->localScale().x; }
   /// Puts the soldier at `at` and steps until the physics has seen the touch (a frame is
   /// shorter than the fixed step).
-  void WalkTo(Collector* soldier, engine::Vec2 at) {
+  void WalkTo(PlayerController* soldier, engine::Vec2 at) {
     soldier->transform()->SetPosition(engine::Vec3(at));
     Step(2);
   }

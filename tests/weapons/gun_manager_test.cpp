@@ -9,7 +9,6 @@
 
 #include "app/session/game_session.h"
 #include "core/game_manager.h"
-#include "core/hub_links.h"
 #include "platform/audio/audio_service.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/content/content.h"
@@ -20,24 +19,19 @@
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene_manager.h"
+#include "player/player_controller.h"
 #include "progress/global_value.h"
 #include "weapons/gun_components.h"
-#include "weapons/gun_links.h"
 
 namespace evacgame {
 namespace {
 
-// The level's soldier as far as the gun manager sees it: the hub's registered player.
-class SoldierProbe : public engine::Behaviour {
- public:
-  void Awake() override {
-    if (GameManager* hub = GameManager::Instance()) hub->Player = this;
-  }
-};
-
 // A game over the test catalogue (tests/data/guns): guns A1 and A2 in slot A, B1 and its
 // twin B1Twin (same gunID "B1") in slot B. "Menu" holds the settings object and a gun
 // manager; "Level" a hub, a sound manager, the soldier and another gun manager.
+//
+// Every gun handed to the soldier plays the swap sound twice: the soldier's own as it takes
+// the gun, then the manager's.
 class GunGame {
  public:
   GunGame() {
@@ -48,15 +42,6 @@ class GunGame {
         evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
     session->engine().GetService<engine::AudioService>()->SetObserver(audio);
     RegisterGunComponents(session->content().registry());
-    session->content().registry().Register<SoldierProbe>("SoldierProbe");
-    GunLinks::Current().setGun = [this](engine::Behaviour& player, GunTypeID& gun) {
-      taken.push_back(player.name() + ":" + gun.name());
-    };
-  }
-  ~GunGame() {
-    session.reset();
-    GunLinks::Current() = GunLinks{};
-    HubLinks::Current() = HubLinks{};
   }
 
   /// Chooses the slots' guns by gunID ("" leaves a slot empty), then opens the scene.
@@ -67,8 +52,10 @@ class GunGame {
     EXPECT_TRUE(session->Start(scene, error)) << error;
     return GunManager::Instance();
   }
+  /// Switches scene at the end of a frame, then runs the new scene's first frame.
   void Load(const std::string& scene) {
     engine::SceneManager::LoadScene(scene);
+    session->engine().Step(1.0f / 60.0f);
     session->engine().Step(1.0f / 60.0f);
   }
   GunTypeID* Gun(const std::string& name) const {
@@ -81,11 +68,16 @@ class GunGame {
     return names;
   }
   static std::string NameOf(const GunTypeID* gun) { return gun ? gun->name() : "none"; }
-  size_t SwapSounds() const { return audio->StartsOf("Sounds/Swap").size(); }
+  /// The gun in the soldier's hand; "none" without one, "no soldier" outside a level.
+  std::string SoldiersGun() const {
+    const PlayerController* soldier = GameManager::RegisteredSoldier();
+    return soldier ? NameOf(soldier->gunTypeID.Get()) : "no soldier";
+  }
+  /// Guns handed to the soldier since the sounds were last cleared.
+  size_t Handovers() const { return audio->StartsOf("Sounds/Swap").size() / 2; }
 
   std::unique_ptr<evacapp::GameSession> session;
   engine::RecordingAudioBackend* audio = nullptr;
-  std::vector<std::string> taken;  ///< "player:gun" for every gun handed to the soldier
 };
 
 using Names = std::vector<std::string>;
@@ -146,13 +138,15 @@ TEST(GunManagerTest, NextGunWrapsRoundAndHandsEachGunToTheSoldierWithTheSwapSoun
   GunManager* manager = game.Start("Level");
   ASSERT_NE(manager, nullptr);
   Names inHand;
+  Names soldiersGun;
   for (int i = 0; i < 4; ++i) {
     manager->NextGun();
     inHand.push_back(GunGame::NameOf(manager->getGunID()));
+    soldiersGun.push_back(game.SoldiersGun());
   }
   EXPECT_EQ(inHand, (Names{"A2", "B1", "B1Twin", "A1"}));
-  EXPECT_EQ(game.taken, (Names{"Soldier:A2", "Soldier:B1", "Soldier:B1Twin", "Soldier:A1"}));
-  EXPECT_EQ(game.SwapSounds(), 4u);
+  EXPECT_EQ(soldiersGun, inHand);
+  EXPECT_EQ(game.Handovers(), 4u);
 
   engine::LogCapture log;
   manager->listGunPicked.clear();
@@ -160,8 +154,8 @@ TEST(GunManagerTest, NextGunWrapsRoundAndHandsEachGunToTheSoldierWithTheSwapSoun
   EXPECT_EQ(manager->getGunID(), nullptr);
   EXPECT_TRUE(log.Contains("NextGun with no carried gun"));
   EXPECT_TRUE(log.Contains("no carried gun at position"));
-  EXPECT_EQ(game.taken.size(), 4u);
-  EXPECT_EQ(game.SwapSounds(), 4u);
+  EXPECT_EQ(game.SoldiersGun(), "A1");
+  EXPECT_EQ(game.Handovers(), 4u);
 }
 
 TEST(GunManagerTest, OutsideALevelNextGunOnlyMovesTheGunInHand) {
@@ -170,20 +164,21 @@ TEST(GunManagerTest, OutsideALevelNextGunOnlyMovesTheGunInHand) {
   ASSERT_NE(manager, nullptr);
   manager->NextGun();
   EXPECT_EQ(GunGame::NameOf(manager->getGunID()), "B1");
-  EXPECT_TRUE(game.taken.empty());
+  EXPECT_EQ(game.SoldiersGun(), "no soldier");
 }
 
 TEST(GunManagerTest, NextGunToAGunSwitchesToEveryCarriedEntryOfItsIdUnlessItIsInHand) {
   struct Case {
     const char* gun;
     const char* removedFirst;
-    Names taken;
+    size_t handovers;  ///< one per carried entry of the gun's id
     const char* inHand;
+    const char* soldiersGun;
   };
   const Case cases[] = {
-      {"A1", "", {}, "A1"},
-      {"B1Twin", "", {"Soldier:B1", "Soldier:B1Twin"}, "B1Twin"},
-      {"A2", "A2", {}, "A1"},
+      {"A1", "", 0, "A1", "none"},
+      {"B1Twin", "", 2, "B1Twin", "B1Twin"},
+      {"A2", "A2", 0, "A1", "none"},
   };
   for (const Case& c : cases) {
     GunGame game;
@@ -191,9 +186,9 @@ TEST(GunManagerTest, NextGunToAGunSwitchesToEveryCarriedEntryOfItsIdUnlessItIsIn
     ASSERT_NE(manager, nullptr);
     manager->RemoveGun(game.Gun(c.removedFirst));
     manager->NextGun(game.Gun(c.gun));
-    EXPECT_EQ(game.taken, c.taken) << c.gun;
-    EXPECT_EQ(game.SwapSounds(), c.taken.size()) << c.gun;
+    EXPECT_EQ(game.Handovers(), c.handovers) << c.gun;
     EXPECT_EQ(GunGame::NameOf(manager->getGunID()), c.inHand) << c.gun;
+    EXPECT_EQ(game.SoldiersGun(), c.soldiersGun) << c.gun;
   }
 }
 
@@ -203,32 +198,34 @@ TEST(GunManagerTest, APickedUpGunIsCarriedTakenInHandAndFull) {
     const char* slotB;
     const char* pickedUp;  ///< gunID of the pickup's own record
     Names carried;
-    Names taken;
+    size_t handovers;
     const char* inHand;
   };
   const Case cases[] = {
       // The gun in hand is only refilled: no swap, no sound.
-      {"A1", "", "A1", {"A1"}, {}, "A1"},
-      {"A1", "", "A2", {"A1", "A2"}, {"Soldier:A2"}, "A2"},
+      {"A1", "", "A1", {"A1"}, 0, "A1"},
+      {"A1", "", "A2", {"A1", "A2"}, 1, "A2"},
       // Both catalogue entries of the id join; the hand ends on the last.
-      {"A1", "", "B1", {"A1", "B1", "B1Twin"}, {"Soldier:B1", "Soldier:B1Twin"}, "B1Twin"},
-      {"A1", "B1", "B1", {"A1", "B1", "B1Twin"}, {"Soldier:B1", "Soldier:B1Twin"}, "B1Twin"},
+      {"A1", "", "B1", {"A1", "B1", "B1Twin"}, 2, "B1Twin"},
+      {"A1", "B1", "B1", {"A1", "B1", "B1Twin"}, 2, "B1Twin"},
   };
   for (const Case& c : cases) {
     GunGame game;
     GunManager* manager = game.Start("Menu", c.slotA, c.slotB);
     ASSERT_NE(manager, nullptr);
     game.Load("Level");
+    ASSERT_EQ(game.SoldiersGun(), "A1") << "the soldier starts with the first carried gun";
+    game.audio->Clear();
     for (GunTypeID* gun : {game.Gun("A1"), game.Gun("A2"), game.Gun("B1")}) gun->bullet(1);
     auto* pickup = engine::GameObject::Create("Pickup")->AddComponent<GunTypeID>();
     pickup->gunID = c.pickedUp;
     manager->SetNewGunDuringGameplay(pickup);
     EXPECT_EQ(GunGame::Names(manager->listGunPicked), c.carried) << c.pickedUp;
-    EXPECT_EQ(game.taken, c.taken) << c.pickedUp;
-    EXPECT_EQ(game.SwapSounds(), c.taken.size()) << c.pickedUp;
+    EXPECT_EQ(game.Handovers(), c.handovers) << c.pickedUp;
     GunTypeID* inHand = manager->getGunID();
     ASSERT_NE(inHand, nullptr) << c.pickedUp;
     EXPECT_EQ(inHand->name(), c.inHand) << c.pickedUp;
+    EXPECT_EQ(game.SoldiersGun(), c.inHand) << c.pickedUp;
     EXPECT_EQ(inHand->bullet(), inHand->maxBullet) << c.pickedUp;
   }
 }
@@ -243,7 +240,7 @@ TEST(GunManagerTest, AGunMissingFromTheCatalogueChangesNothing) {
   manager->SetNewGunDuringGameplay(stranger);
   EXPECT_TRUE(log.Contains("'Z' is not in the catalogue", engine::LogLevel::Warning));
   EXPECT_EQ(manager->listGunPicked.size(), 4u);
-  EXPECT_TRUE(game.taken.empty());
+  EXPECT_EQ(game.Handovers(), 0u);
 }
 
 TEST(GunManagerTest, StockChangesReachEveryCarriedGunCappedAtItsMaximum) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "frontend/floating_text.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/camera.h"
 #include "weapons/projectile_range.h"
 
 namespace evacgame {
@@ -17,23 +19,12 @@ using engine::Vec2;
 
 constexpr float kHeadLength = 0.5f;  // the "head" point of the test arrow, ahead of its origin
 
-struct TextShown {
-  std::string message;
-  Vec2 ownerPosition;
-  Vec2 localTextOffset;
-  engine::Color textColor;
-};
-
 class ArrowProjectileTest : public test::ProjectileRange {
  protected:
   void SetUp() override {
     ProjectileRange::SetUp();
     // The arrows start inside the soldier, who is on a layer they hit.
     soldier = Damageable("Soldier", {}, {1, 2}, "Player")->gameObject();
-    FloatingTextLink::Current().showText = [this](const std::string& message, Vec2 at, Vec2 offset,
-                                                  engine::Color color) {
-      texts.push_back({message, at, offset, color});
-    };
   }
 
   ArrowProjectile* Fire(Vec2 velocity, float gravityScale = 0.0f, bool critical = false, float heightLimit = -1.0f,
@@ -48,9 +39,17 @@ class ArrowProjectileTest : public test::ProjectileRange {
     for (int frame = 0; frame < maxFrames && target->taken.empty(); ++frame) Step();
   }
   std::string Picture(const ArrowProjectile* arrow) const { return arrow->arrowImage->sprite.path(); }
+  /// The floating texts shown under the in-level menu.
+  std::vector<FloatingText*> Texts() const {
+    std::vector<FloatingText*> texts;
+    for (engine::Transform* child : engine::GameObject::Find("Menu")->transform()->children()) {
+      auto* text = child->gameObject()->GetComponent<FloatingText>();
+      if (text && child->gameObject()->activeSelf()) texts.push_back(text);
+    }
+    return texts;
+  }
 
   engine::GameObject* soldier = nullptr;
-  std::vector<TextShown> texts;
 };
 
 TEST_F(ArrowProjectileTest, TheSweepFindsATargetOfAnyThicknessAtAnySpeedAndTheArrowSticksThere) {
@@ -162,15 +161,18 @@ TEST_F(ArrowProjectileTest, ACriticalArrowDealsTheSameDamageAndShowsCritAboveThe
     StepUntilHit(target);
     ASSERT_EQ(target->taken.size(), 1u);
     EXPECT_FLOAT_EQ(target->taken.front().damage, 25.0f);
+    const std::vector<FloatingText*> texts = Texts();
     if (!critical) {
       EXPECT_TRUE(texts.empty());
       continue;
     }
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts.front().message, "CRIT!");
-    EXPECT_EQ(texts.front().ownerPosition, (Vec2{5, 0}));
-    EXPECT_EQ(texts.front().localTextOffset, (Vec2{0, 1}));
-    EXPECT_EQ(texts.front().textColor, engine::Color::Yellow());
+    EXPECT_EQ(texts.front()->floatingText->text(), "CRIT!");
+    EXPECT_EQ(texts.front()->floatingText->color, engine::Color::Yellow());
+    // A unit above the target's own position, wherever the arrow struck it.
+    const engine::Vec3 over = engine::Camera::main()->WorldToScreenPoint({5, 1, 0});
+    EXPECT_NEAR(texts.front()->transform()->position().x, over.x, 0.01f);
+    EXPECT_NEAR(texts.front()->transform()->position().y, over.y, 0.01f);
   }
 }
 

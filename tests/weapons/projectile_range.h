@@ -1,7 +1,8 @@
 #pragma once
-// A shooting range for projectile tests: a game session over tests/data/projectiles (a hub,
-// a sound manager, shot and arrow templates, effect templates), stepped at 1/60 s with
-// physics and the pool, and targets made to order.
+// A shooting range for projectile tests: a game session over tests/data/projectiles (a
+// camera 10 units high, a hub, a sound manager, the floating text manager and an in-level
+// menu, shot and arrow templates, effect templates), stepped at 1/60 s with physics and the
+// pool, and targets made to order.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -58,7 +59,6 @@ class ProjectileRange : public ::testing::Test {
 
   /// Also called by tests that want a fresh range for each case of a table.
   void SetUp() override { Open(EVAC_SOURCE_DIR "/tests/data/projectiles", "Range"); }
-  void TearDown() override { FloatingTextLink::Current() = FloatingTextLink{}; }
 
   /// A session over that content, on the named scene (none: only the project is read).
   void Open(const std::string& contentDir, const char* scene) {

@@ -11,6 +11,7 @@
 #include "app/automation/app_output.h"
 #include "app/automation/scripted_run.h"
 #include "app/desktop/desktop_controls.h"
+#include "app/desktop/desktop_screen.h"
 #include "app/session/prefs_opener.h"
 #include "backend/sdl/font_locator.h"
 #include "backend/sdl/sdl_audio_backend.h"
@@ -48,30 +49,48 @@ struct SdlSession {
   bool ok = false;
 };
 
+// The picture a screenshot is painted on, with the software renderer that paints it.
+struct Offscreen {
+  Offscreen() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kWindowWidth, kWindowHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  }
+  ~Offscreen() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  Offscreen(const Offscreen&) = delete;
+  Offscreen& operator=(const Offscreen&) = delete;
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
 int RunScreenshot(const AppOptions& options) {
   // Offscreen drivers let the screenshot work on a machine without a display.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   SdlSession sdl;
   if (!sdl.ok) return Fail(std::string("SDL cannot start: ") + SDL_GetError());
+  Offscreen picture;
+  if (!picture.renderer) return Fail(std::string("no software renderer: ") + SDL_GetError());
   ScriptedRun run(options);
   std::string error;
-  if (!run.Start({OpenPrefs(options.prefsPath), nullptr, BakedArt()}, error)) return Fail(error);
+  if (!run.Start({OpenPrefs(options.prefsPath), nullptr, BakedArt(),
+                  std::make_unique<DesktopScreen>(nullptr, picture.renderer)},
+                 error)) {
+    return Fail(error);
+  }
   run.session().SetScreenSize(kWindowWidth, kWindowHeight);
   if (!run.RunFrames(error)) return Fail(error);
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWindowWidth, kWindowHeight, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (!renderer) return Fail(std::string("no software renderer: ") + SDL_GetError());
   bool saved = false;
   {
-    engine::SdlTextCache text(renderer, ChooseFont());
-    engine::SdlPainter painter(renderer, run.session().textures(), text);
+    engine::SdlTextCache text(picture.renderer, ChooseFont());
+    engine::SdlPainter painter(picture.renderer, run.session().textures(), text);
     painter.Paint(run.session().drawList());
-    SDL_RenderPresent(renderer);
-    saved = IMG_SavePNG(surface, options.screenshot.c_str()) == 0;
+    SDL_RenderPresent(picture.renderer);
+    saved = IMG_SavePNG(picture.surface, options.screenshot.c_str()) == 0;
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
   if (!saved) return Fail("screenshot " + options.screenshot + " cannot be written: " + IMG_GetError());
   if (!run.Finish(error)) return Fail(error);
   std::printf("evac: screenshot of frame %d written to %s\n", run.framesRun(), options.screenshot.c_str());
@@ -95,14 +114,13 @@ class Window {
     std::string error;
     if (run.options().frames) run.WarnOfEventsAfter(*run.options().frames);
     while (!quit_) {
-      int width = 0, height = 0;
-      SDL_GetRendererOutputSize(renderer_, &width, &height);
-      Pump(run, width, height);
+      const DesktopScreen::View view = DesktopScreen::Current(window_, renderer_);
+      Pump(run, view);
       Uint64 now = SDL_GetPerformanceCounter();
       float delta = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
       last = now;
       if (focused_) {
-        run.session().SetScreenSize(width, height);
+        run.session().SetScreenSize(view.width, view.height);
         if (!run.Frame(delta, error)) return Fail(error);
         if (run.options().frames && run.framesRun() >= *run.options().frames) quit_ = true;
       }
@@ -114,11 +132,8 @@ class Window {
   }
 
  private:
-  void Pump(ScriptedRun& run, int width, int height) {
+  void Pump(ScriptedRun& run, const DesktopScreen::View& view) {
     engine::InputSystem& input = run.session().input();
-    int windowWidth = 1;
-    SDL_GetWindowSize(window_, &windowWidth, nullptr);
-    float pixelScale = static_cast<float>(width) / static_cast<float>(std::max(1, windowWidth));
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) quit_ = true;
@@ -127,7 +142,7 @@ class Window {
         bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       }
-      controls_.Handle(event, input, pixelScale, width, height);
+      controls_.Handle(event, input, view.pixelScale, view.width, view.height);
     }
   }
 
@@ -179,7 +194,7 @@ int RunWindow(const AppOptions& options) {
   ScriptedRun run(options);
   std::string error;
   if (!run.Start({OpenPrefs(options.prefsPath), engine::SdlAudioBackend::Open(engine::AudioMixer::kDefaultSampleRate),
-                  BakedArt()},
+                  BakedArt(), std::make_unique<DesktopScreen>(window, renderer)},
                  error)) {
     return Fail(error);
   }

@@ -1,7 +1,10 @@
 #include "app/headless/headless_app.h"
 
+#include <memory>
+
 #include "app/automation/app_output.h"
 #include "app/automation/scripted_run.h"
+#include "app/headless/headless_screen.h"
 #include "app/session/prefs_opener.h"
 
 namespace evacapp {
@@ -9,8 +12,9 @@ namespace evacapp {
 int RunHeadless(const AppOptions& options, engine::ImageSource images) {
   ScriptedRun run(options);
   std::string error;
-  bool ok = run.Start({OpenPrefs(options.prefsPath), nullptr, std::move(images)}, error) && run.RunFrames(error) &&
-            run.Finish(error);
+  bool ok = run.Start({OpenPrefs(options.prefsPath), nullptr, std::move(images), std::make_unique<HeadlessScreen>()},
+                      error) &&
+            run.RunFrames(error) && run.Finish(error);
   if (!ok) PrintFailure(error);
   return ok ? 0 : 1;
 }

@@ -22,8 +22,9 @@
 namespace evacapp {
 
 GameSession::GameSession(const SessionSettings& settings, SessionBackends backends)
-    : prefs_(std::move(backends.prefs)) {
+    : prefs_(std::move(backends.prefs)), screen_(std::move(backends.screen)) {
   engine::PlayerPrefs::Install(prefs_.get());
+  engine::Screen::Install(screen_.get());
   engine_.random().Seed(settings.seed);
   input_ = engine_.AddService(std::make_unique<engine::InputSystem>());
   std::string dir = settings.contentDir.empty() ? DefaultContentDir() : settings.contentDir;
@@ -45,6 +46,7 @@ GameSession::~GameSession() {
   // The scene's objects may still write preferences as they go.
   engine_.world().Clear();
   engine::PlayerPrefs::Install(nullptr);
+  engine::Screen::Install(nullptr);
 }
 
 void GameSession::RegisterPlatformContent() {

@@ -1,7 +1,8 @@
 #pragma once
 // GameSession: one running game as every app builds it — the engine with its services in
-// frame order, the content folder, the component types of the platform and the game, and
-// the preferences store. Apps add their window, sound card or script around it.
+// frame order, the content folder, the component types of the platform and the game, the
+// preferences store and the app's answer to screen requests. Apps add their window, sound
+// card or script around it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/prefs/prefs_backend.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/screen_backend.h"
 #include "platform/render/texture_bank.h"
 
 namespace engine {
@@ -31,6 +33,8 @@ struct SessionBackends {
   std::unique_ptr<engine::PrefsBackend> prefs;  ///< installed as PlayerPrefs' store for the session
   std::unique_ptr<engine::AudioBackend> audio;  ///< null: the mix is dropped (headless)
   engine::ImageSource images;                   ///< pixels of the art by image name; empty: placeholders
+  /// Installed as Screen's backend for the session; null: the game's screen requests are dropped.
+  std::unique_ptr<engine::ScreenBackend> screen = nullptr;
 };
 
 class GameSession {
@@ -70,6 +74,7 @@ class GameSession {
   engine::TextureBank textures_;
   engine::Engine engine_;
   std::unique_ptr<engine::PrefsBackend> prefs_;
+  std::unique_ptr<engine::ScreenBackend> screen_;
   engine::InputSystem* input_ = nullptr;
   engine::Content* content_ = nullptr;
 };

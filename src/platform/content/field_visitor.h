@@ -35,6 +35,7 @@ class FieldVisitor {
   virtual void Visit(const char* name, bool& value) = 0;
   virtual void Visit(const char* name, int& value) = 0;
   virtual void Visit(const char* name, float& value) = 0;
+  virtual void Visit(const char* name, double& value) = 0;
   virtual void Visit(const char* name, std::string& value) = 0;
   virtual void Visit(const char* name, Vec2& value) = 0;
   virtual void Visit(const char* name, Vec3& value) = 0;

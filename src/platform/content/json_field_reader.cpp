@@ -61,15 +61,19 @@ void JsonFieldReader::Visit(const char* name, int& value) {
   value = static_cast<int>(number);
 }
 
-void JsonFieldReader::Visit(const char* name, float& value) {
+template <class Real>
+void JsonFieldReader::ReadReal(const char* name, Real& value) {
   std::string path;
   const json* node = Lookup(name, path);
   if (!node) return;
   if (!node->is_number()) return errors_.Report(path, "expected a number");
   double number = node->get<double>();
-  if (!std::isfinite(static_cast<float>(number))) return errors_.Report(path, "number out of range");
-  value = static_cast<float>(number);
+  if (!std::isfinite(static_cast<Real>(number))) return errors_.Report(path, "number out of range");
+  value = static_cast<Real>(number);
 }
+
+void JsonFieldReader::Visit(const char* name, float& value) { ReadReal(name, value); }
+void JsonFieldReader::Visit(const char* name, double& value) { ReadReal(name, value); }
 
 void JsonFieldReader::Visit(const char* name, std::string& value) {
   std::string path;

@@ -30,6 +30,7 @@ class JsonFieldReader final : public FieldVisitor {
   void Visit(const char* name, bool& value) override;
   void Visit(const char* name, int& value) override;
   void Visit(const char* name, float& value) override;
+  void Visit(const char* name, double& value) override;
   void Visit(const char* name, std::string& value) override;
   void Visit(const char* name, Vec2& value) override;
   void Visit(const char* name, Vec3& value) override;
@@ -53,6 +54,9 @@ class JsonFieldReader final : public FieldVisitor {
   /// The value for a field of the current record (or the current element), or nullptr.
   const nlohmann::json* Lookup(const char* name, std::string& path);
   void ReportUnknown(const Frame& frame);
+  /// A float or double field: any finite number of its type.
+  template <class Real>
+  void ReadReal(const char* name, Real& value);
   bool ReadNumbers(const nlohmann::json& node, const std::string& path, float* out, size_t min, size_t max,
                    const char* what);
 

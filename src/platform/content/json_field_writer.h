@@ -24,6 +24,7 @@ class JsonFieldWriter final : public FieldVisitor {
   void Visit(const char* name, bool& value) override { Put(name, value); }
   void Visit(const char* name, int& value) override { Put(name, value); }
   void Visit(const char* name, float& value) override { Put(name, value); }
+  void Visit(const char* name, double& value) override { Put(name, value); }
   void Visit(const char* name, std::string& value) override { Put(name, value); }
   void Visit(const char* name, Vec2& value) override { Put(name, nlohmann::json::array({value.x, value.y})); }
   void Visit(const char* name, Vec3& value) override { Put(name, nlohmann::json::array({value.x, value.y, value.z})); }

@@ -34,7 +34,7 @@ void Engine::EachService(Hook hook) {
 void Engine::Step(float realDelta) {
   EachService([](EngineService& s) { s.BeginFrame(); });
   clock_.BeginFrame(realDelta);
-  world_.SetClock(clock_.time());
+  world_.SetClock(clock_.gameTicks());
   while (clock_.NextFixedStep()) {
     world_.RunFixedUpdate();
     EachService([this](EngineService& s) { s.FixedStep(clock_.fixedDeltaTime()); });
@@ -47,7 +47,7 @@ void Engine::Step(float realDelta) {
   world_.RunLateUpdate();
   EachService([](EngineService& s) { s.Draw(); });
   routines_.ResumeEndOfFrame();
-  world_.SetClock(clock_.time());
+  world_.SetClock(clock_.gameTicks());
   world_.FlushDestroys();
   scenes_.EndOfFrame();
   EachService([](EngineService& s) { s.EndFrame(); });

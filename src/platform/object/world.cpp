@@ -62,7 +62,7 @@ void World::QueueStart(Behaviour* behaviour) { startQueue_.push_back(behaviour->
 void World::QueueDestroy(Object* object, float delay) {
   if (!object || object->IsDestroying()) return;
   if (delay > 0.0f) {
-    delayedDestroys_.push_back({object->Id(), now_ + delay});
+    delayedDestroys_.push_back({object->Id(), now_ + ClockTicks::FromDuration(delay)});
     return;
   }
   object->destroying_ = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/object/object.h"
+#include "platform/time/clock_ticks.h"
 
 namespace engine {
 
@@ -55,7 +56,7 @@ class World {
   size_t behaviourCount() const { return updateList_.size(); }
 
   /// Game time used to schedule delayed destroys (set by the engine each frame).
-  void SetClock(float gameTime) { now_ = gameTime; }
+  void SetClock(Ticks gameTime) { now_ = gameTime; }
 
   /// The scene new objects join (set by the scene manager).
   int activeScene() const { return activeScene_; }
@@ -68,7 +69,7 @@ class World {
  private:
   struct DelayedDestroy {
     ObjectId id;
-    float due = 0.0f;
+    Ticks due = 0;
   };
 
   void DestroyTree(GameObject* object);
@@ -82,7 +83,7 @@ class World {
   std::vector<ObjectId> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   bool needsCompact_ = false;
-  float now_ = 0.0f;
+  Ticks now_ = 0;
   int activeScene_ = 0;
 };
 

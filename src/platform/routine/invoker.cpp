@@ -10,7 +10,10 @@
 namespace engine {
 
 void Invoker::Invoke(ObjectId target, std::string_view method, float delay, float repeatRate) {
-  calls_.push_back({target, std::string(method), clock_.time() + std::max(delay, 0.0f), repeatRate, nextOrder_++});
+  const Ticks due = clock_.gameTicks() + std::max(ClockTicks::FromDuration(delay), Ticks{0});
+  // A repeat rate too short for a tick still repeats, every frame.
+  const Ticks repeat = repeatRate > 0.0f ? std::max(ClockTicks::FromDuration(repeatRate), Ticks{1}) : 0;
+  calls_.push_back({target, std::string(method), due, repeat, nextOrder_++});
 }
 
 template <class Match>
@@ -38,7 +41,7 @@ bool Invoker::IsInvoking(ObjectId target) const {
 }
 
 void Invoker::RunDue() {
-  float now = clock_.time();
+  const Ticks now = clock_.gameTicks();
   due_.clear();
   std::erase_if(calls_, [&](const Call& c) {
     if (c.due > now) return false;
@@ -52,7 +55,7 @@ void Invoker::RunDue() {
     Call call = due_[i];
     auto* target = dynamic_cast<Component*>(Object::Find(call.target));
     if (call.cancelled || !target) continue;
-    if (call.repeat > 0.0f) {
+    if (call.repeat > 0) {
       // Rescheduled before the call so that the operation may cancel its own repetition.
       calls_.push_back({call.target, call.method, call.due + call.repeat, call.repeat, nextOrder_++});
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/object/object.h"
+#include "platform/time/clock_ticks.h"
 
 namespace engine {
 
@@ -31,8 +32,8 @@ class Invoker {
   struct Call {
     ObjectId target;
     std::string method;
-    float due = 0.0f;
-    float repeat = 0.0f;
+    Ticks due = 0;
+    Ticks repeat = 0;  // 0: a call that does not repeat
     uint64_t order = 0;
     bool cancelled = false;  // cancelled by an earlier call of the batch it is due in
   };

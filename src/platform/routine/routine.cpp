@@ -46,14 +46,14 @@ WaitAwaiter NextFrame() {
 WaitAwaiter Seconds(float seconds) {
   RoutineWait w;
   w.kind = RoutineWait::Kind::GameTime;
-  w.until = seconds;
+  w.until = ClockTicks::FromDuration(seconds);
   return {std::move(w)};
 }
 
 WaitAwaiter RealSeconds(float seconds) {
   RoutineWait w;
   w.kind = RoutineWait::Kind::RealTime;
-  w.until = seconds;
+  w.until = ClockTicks::FromDuration(seconds);
   return {std::move(w)};
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/object/object.h"
 #include "platform/routine/coroutine_shim.h"
+#include "platform/time/clock_ticks.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ namespace engine {
 struct RoutineWait {
   enum class Kind { None, NextFrame, GameTime, RealTime, Until, EndOfFrame, Child };
   Kind kind = Kind::None;
-  float until = 0.0f;  // relative when set by the awaiter, absolute once the scheduler saw it
+  Ticks until = 0;  // relative when set by the awaiter, absolute once the scheduler saw it
   bool anchored = false;
   int frame = 0;
   uint32_t child = 0;

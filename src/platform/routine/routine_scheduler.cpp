@@ -71,8 +71,8 @@ bool RoutineScheduler::IsRunning(uint32_t id) const {
 void RoutineScheduler::Anchor(RoutineWait& wait) const {
   if (wait.anchored) return;
   wait.anchored = true;
-  if (wait.kind == RoutineWait::Kind::GameTime) wait.until += clock_.time();
-  if (wait.kind == RoutineWait::Kind::RealTime) wait.until += clock_.unscaledTime();
+  if (wait.kind == RoutineWait::Kind::GameTime) wait.until += clock_.gameTicks();
+  if (wait.kind == RoutineWait::Kind::RealTime) wait.until += clock_.unscaledTicks();
   wait.frame = clock_.frameCount();
 }
 
@@ -159,9 +159,9 @@ bool RoutineScheduler::IsDue(const RoutineWait& wait) const {
     case RoutineWait::Kind::NextFrame:
       return clock_.frameCount() > wait.frame;
     case RoutineWait::Kind::GameTime:
-      return clock_.time() >= wait.until && clock_.frameCount() > wait.frame;
+      return clock_.gameTicks() >= wait.until && clock_.frameCount() > wait.frame;
     case RoutineWait::Kind::RealTime:
-      return clock_.unscaledTime() >= wait.until && clock_.frameCount() > wait.frame;
+      return clock_.unscaledTicks() >= wait.until && clock_.frameCount() > wait.frame;
     case RoutineWait::Kind::Until:
       return wait.predicate && wait.predicate();
     case RoutineWait::Kind::EndOfFrame:

@@ -1,29 +1,35 @@
 #include "platform/time/game_clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 void GameClock::BeginFrame(float realDelta) {
-  float real = std::clamp(realDelta, 0.0f, kMaxFrameDelta);
-  unscaledDeltaTime_ = real;
+  static const Ticks longest = ClockTicks::FromDuration(kMaxFrameDelta);
+  const Ticks real = std::clamp(ClockTicks::FromDuration(realDelta), Ticks{0}, longest);
+  unscaledDelta_ = real;
   unscaledTime_ += real;
-  deltaTime_ = real * timeScale_;
-  time_ += deltaTime_;
-  fixedAccumulator_ += deltaTime_;
+  delta_ = std::llround(static_cast<double>(real) * timeScale_);
+  time_ += delta_;
+  fixedAccumulator_ += delta_;
   ++frameCount_;
 }
 
 bool GameClock::NextFixedStep() {
-  // A small tolerance keeps 1/60 s frames from drifting a step late on float rounding.
-  if (fixedAccumulator_ + 1e-6f < fixedDeltaTime_) {
+  if (fixedAccumulator_ < fixedStep_) {
     inFixedStep_ = false;
     return false;
   }
-  fixedAccumulator_ -= fixedDeltaTime_;
-  fixedTime_ += fixedDeltaTime_;
+  fixedAccumulator_ -= fixedStep_;
+  fixedTime_ += fixedStep_;
   inFixedStep_ = true;
   return true;
+}
+
+void GameClock::SetFixedDeltaTime(float step) {
+  const Ticks ticks = ClockTicks::FromDuration(step);
+  if (ticks > 0) fixedStep_ = ticks;
 }
 
 }  // namespace engine

@@ -14,8 +14,10 @@
 #include "platform/object/ref.h"
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/prefs/player_prefs.h"
+#include "platform/render/screen.h"
 #include "platform/time/random.h"
 #include "platform/time/time.h"
+#include "support/screen_requests.h"
 
 namespace evacapp {
 namespace {
@@ -159,6 +161,20 @@ TEST_F(SessionTest, SameSeedAndInputGiveTheSameDumpAndAnotherSeedDoesNot) {
   std::string first = run(7);
   EXPECT_EQ(run(7), first);
   EXPECT_NE(run(8), first);
+}
+
+TEST_F(SessionTest, TheAppsScreenTakesTheGamesRequestsWhileTheSessionLives) {
+  auto screen = std::make_unique<engine::test_support::ScreenRequests>();
+  const auto& asked = screen->asked;
+  {
+    GameSession session(
+        SessionSettings{EVAC_SOURCE_DIR "/tests/data/headless", 1, {}},
+        SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), nullptr, {}, std::move(screen)});
+    engine::Screen::RequestFullScreen(800, 600);
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{800, 600}}));
+  }
+  // The backend went with its session; a request now must not reach it.
+  engine::Screen::RequestFullScreen(640, 480);
 }
 
 }  // namespace

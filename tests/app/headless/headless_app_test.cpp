@@ -187,5 +187,20 @@ TEST(HeadlessApp, EventsPastTheLastFrameAreReportedOnce) {
       << run.err;
 }
 
+TEST(HeadlessApp, AFullScreenRequestKeepsTheScreenAndSaysSoInOneInformationalLine) {
+  ScratchDir dir;
+  auto run = RunApp({"--headless", "--content", EVAC_SOURCE_DIR "/tests/data/headless", "--scene", "Display",
+                     "--frames", "3", "--prefs", ":memory:", "--dump-state", dir / "dump.json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("0 warnings, 0 errors"), std::string::npos) << run.out;
+  const nlohmann::json dump = nlohmann::json::parse(ReadFile(dir / "dump.json"));
+  nlohmann::json lines = nlohmann::json::array();
+  for (const nlohmann::json& line : dump["log"]) {
+    if (line["text"].get<std::string>().starts_with("screen:")) lines.push_back(line);
+  }
+  EXPECT_EQ(lines, nlohmann::json::parse(R"([{"level": "log", "text":
+      "screen: a full-screen view of 800x600 was asked for; without a window the screen stays 1280x720"}])"));
+}
+
 }  // namespace
 }  // namespace evacapp

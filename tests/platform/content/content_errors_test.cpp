@@ -46,6 +46,7 @@ std::vector<BadContentCase> Cases() {
       {"an unknown field", LeaderWith(R"({"healht": 3})"), kScene, fields + ".healht"},
       {"an unknown field of a record", LeaderWith(R"({"loot": {"count": 2}})"), kScene, fields + ".loot.count"},
       {"a field of the wrong type", LeaderWith(R"({"health": "many"})"), kScene, fields + ".health"},
+      {"a game time of the wrong type", LeaderWith(R"({"seenAt": "noon"})"), kScene, fields + ".seenAt"},
       {"a whole number out of range", LeaderWith(R"({"health": 1e12})"), kScene, fields + ".health"},
       {"a list element of the wrong type", LeaderWith(R"({"waypoints": [[1, 2], ["x", 3]]})"), kScene,
        fields + ".waypoints[1][0]"},

@@ -64,6 +64,7 @@ TEST_F(ObjectBuilderTest, EachTemplateCopyPointsAtItsOwnPartsAndIsAwakeWhenInsta
 TEST_F(ObjectBuilderTest, FieldsTheContentLeavesOutKeepTheirDefaults) {
   const Leader* leader = Instantiate(squad.get(), {})->GetComponent<Leader>();
   EXPECT_EQ(leader->health, 7);
+  EXPECT_EQ(leader->seenAt, 3600.0166666666667);
   EXPECT_EQ(leader->tint, (Color{1, 0, 0, 1}));
   EXPECT_EQ(leader->waypoints, (std::vector<Vec2>{{1, 2}, {3, 4}}));
   EXPECT_EQ(leader->loot.amount, 3);
@@ -98,6 +99,7 @@ TEST_F(ObjectBuilderTest, ACopyOfALiveObjectTakesItsStateAndRemapsOnlyReferences
   Leader* leader = original->GetComponent<Leader>();
   leader->target = outside;
   leader->health = 42;
+  leader->seenAt = 7200.0333333333333;
   leader->SetEnabled(false);
   leader->second->GetComponent<Mover>()->speed = 9.0f;
 
@@ -108,6 +110,7 @@ TEST_F(ObjectBuilderTest, ACopyOfALiveObjectTakesItsStateAndRemapsOnlyReferences
   EXPECT_NE(copied, leader);
   EXPECT_EQ(copied->target.Get(), outside);
   EXPECT_EQ(copied->health, 42);
+  EXPECT_EQ(copied->seenAt, 7200.0333333333333);
   EXPECT_FALSE(copied->enabled());
   EXPECT_EQ(copied->hooks, Hooks{"Awake"});
   EXPECT_EQ(copied->waypoints, leader->waypoints);

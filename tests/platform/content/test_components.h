@@ -42,6 +42,7 @@ class Leader : public Behaviour {
  public:
   int health = 3;
   float speed = 2.5f;
+  double seenAt = 0.0;  // a game time: more digits than a float holds
   std::string title = "grunt";
   bool armed = true;
   Color tint;
@@ -67,6 +68,7 @@ class Leader : public Behaviour {
   void Fields(FieldVisitor& v) override {
     v("health", health);
     v("speed", speed);
+    v("seenAt", seenAt);
     v("title", title);
     v("armed", armed);
     v("tint", tint);

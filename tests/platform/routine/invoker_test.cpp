@@ -11,6 +11,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
+#include "support/pass_game_time.h"
 
 namespace engine {
 namespace {
@@ -93,6 +94,36 @@ TEST_F(InvokeTest, InvokeRepeatingCallsFirstAfterTheDelayThenAtItsRate) {
   Frames(30);
   EXPECT_EQ(journal, (Journal{"gun.Tick@4", "gun.Tick@12", "gun.Tick@20", "gun.Tick@28"}));
   EXPECT_TRUE(gun->IsInvoking("Tick"));
+}
+
+// The beats keep to the rate itself rather than to the frames they landed on, so a rate
+// that is no whole number of frames falls on a frame exactly every few beats.
+TEST(InvokeRateTest, ARepeatingCallRunsOnTheFirstFrameAtOrPastEachBeatAtTheStartAndAnHourIn) {
+  struct Case {
+    float rate;
+    std::vector<int> frames;  // after the call was made, at 60 fps
+  };
+  const Case cases[] = {
+      {0.1f, {6, 12, 18, 24, 30}},
+      {0.08f, {5, 10, 15, 20, 24}},
+      {0.14f, {9, 17, 26, 34, 42}},
+      {0.18f, {11, 22, 33, 44, 54}},
+  };
+  for (double start : {0.0, 3600.0}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.rate << " s, " << start << " s in");
+      Engine fresh;
+      Journal seen;
+      Gun* gun = MakeGun(fresh, "gun", seen);
+      if (start > 0.0) test_support::PassGameTime(fresh, start);
+      const int from = Time::frameCount();
+      gun->InvokeRepeating("Tick", c.rate, c.rate);
+      for (int i = 0; i < c.frames.back(); ++i) fresh.Step(1.0f / 60.0f);
+      Journal expected;
+      for (int frame : c.frames) expected.push_back("gun.Tick@" + std::to_string(from + frame));
+      EXPECT_EQ(seen, expected);
+    }
+  }
 }
 
 TEST_F(InvokeTest, ARepeatingCallMayCancelItselfFromInsideTheCall) {

@@ -10,6 +10,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
+#include "support/pass_game_time.h"
 
 namespace engine {
 namespace {
@@ -74,6 +75,37 @@ TEST_F(RoutineTest, TimedWaitsFollowTheirClock) {
     // 1/16 s frames add up exactly, so the resume frame is exact.
     for (int i = 0; i < 40; ++i) fresh.Step(1.0f / 16.0f);
     EXPECT_EQ(resumedAt, c.resumeFrame);
+  }
+}
+
+Routine Beat(float seconds, std::vector<int>& frames) {
+  for (;;) {
+    co_await Seconds(seconds);
+    frames.push_back(Time::frameCount());
+  }
+}
+
+// Each wait counts from the frame the last one ended on, so the gap is the same whole
+// number of frames every time: the duration rounded up to the next frame.
+TEST(RoutineBeatTest, AWaitInALoopResumesOnTheSameFrameGapAtTheStartAndAnHourIn) {
+  struct Case {
+    float seconds;
+    int gap;  // frames at 60 fps
+  };
+  const Case cases[] = {{0.1f, 6}, {0.08f, 5}, {0.14f, 9}, {0.18f, 11}, {0.2f, 12}};
+  for (double start : {0.0, 3600.0}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.seconds << " s, " << start << " s in");
+      Engine fresh;
+      if (start > 0.0) test_support::PassGameTime(fresh, start);
+      const int from = Time::frameCount();
+      std::vector<int> frames;
+      GameObject::Create("host")->AddComponent<Host>()->StartCoroutine(Beat(c.seconds, frames));
+      for (int i = 0; i < 5 * c.gap; ++i) fresh.Step(1.0f / 60.0f);
+      std::vector<int> expected;
+      for (int beat = 1; beat <= 5; ++beat) expected.push_back(from + beat * c.gap);
+      EXPECT_EQ(frames, expected);
+    }
   }
 }
 
