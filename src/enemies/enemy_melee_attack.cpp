@@ -33,9 +33,10 @@ bool EnemyMeleeAttack::CheckPlayer(bool facingRight) {
 void EnemyMeleeAttack::Action() { lastShoot = engine::Time::time(); }
 
 void EnemyMeleeAttack::Check4Hit() {
-  // A cast that does not travel lists what overlaps the circle, with a contact point on each.
-  const std::vector<engine::RaycastHit2D> hits = engine::Physics2D::CircleCastAll(
-      Centre()->position().xy(), radiusCheck * kStrikeReach, {0.0f, 0.0f}, 0.0f, targetLayer);
+  // A cast that does not travel lists what overlaps the circle, with a contact point on each;
+  // the list is kept, so a warm strike allocates nothing.
+  engine::Physics2D::CircleCastNonAlloc(Centre()->position().xy(), radiusCheck * kStrikeReach, {0.0f, 0.0f}, hits, 0.0f,
+                                        targetLayer);
   const WeaponEffect* effect = hasWeaponEffect.effectType == WEAPON_EFFECT::NONE ? nullptr : &hasWeaponEffect;
   int count = 0;
   for (const engine::RaycastHit2D& hit : hits) {

@@ -13,6 +13,7 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 #include "platform/object/transform.h"
+#include "platform/physics/raycast_hit_2d.h"
 #include "weapons/weapon_effect.h"
 
 namespace engine {
@@ -59,7 +60,8 @@ class EnemyMeleeAttack : public engine::Behaviour {
   double lastShoot = -999.0;  ///< game time of the last attack; far past, so the first comes at once
   /// Carried with every strike when its effect is not NONE; content may give one.
   WeaponEffect hasWeaponEffect;
-  bool isFacingRight = false;  ///< the last facing CheckPlayer was given
+  bool isFacingRight = false;              ///< the last facing CheckPlayer was given
+  std::vector<engine::RaycastHit2D> hits;  ///< what the last strike reached
 };
 
 }  // namespace evacgame
