@@ -11,6 +11,7 @@
 // The soldier gets a health no crowd wears down in a run, so the level stays in play; the
 // enemies are never hurt, so the crowd keeps coming. The counters give the share of the
 // crowd walking and attacking at the end of the timed frames, to show it kept fighting.
+// Every run times the same frames (kTimedFrames), so builds compare like for like.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -37,6 +38,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Two seconds of play before timing: the first strikes fill the pools (hit splashes, floating
 // texts) and the nearest enemies reach the soldier.
 constexpr int kWarmUpFrames = 120;
+// The timed frames: ten seconds of play, always the same ones. As the crowd arrives more of
+// it fights, so a run of its own length would time another stretch of the level after every
+// change of speed; with a fixed count every build times the same frames.
+constexpr int kTimedFrames = 600;
 // The crowd stands from kNearest to kFarthest world units either side of the soldier, so at
 // 3 units a second the last of it arrives some 20 s of game time after the start.
 constexpr float kNearest = 2.5f;
@@ -163,4 +168,4 @@ void BM_EnemyFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EnemyFrame)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnemyFrame)->Arg(2000)->Arg(10000)->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond);
