@@ -54,6 +54,21 @@ void AudioMixer::DestroySource(MixerSourceId id) {
 
 void AudioMixer::SetVolume(float volume) { volume_ = ClampVolume(volume); }
 
+std::shared_ptr<const std::vector<float>> AudioMixer::ResampledOf(const std::shared_ptr<const AudioClip>& clip,
+                                                                  double step) {
+  auto found = resampled_.find(clip.get());
+  // The same clip, not one made since at the address of one gone: their owners differ.
+  const auto same = [&clip](const Resampled& made) {
+    return !made.clip.owner_before(clip) && !clip.owner_before(made.clip);
+  };
+  if (found != resampled_.end() && same(found->second)) return found->second.frames;
+  // A clip seen for the first time; the sounds of clips gone go with it.
+  std::erase_if(resampled_, [](const auto& entry) { return entry.second.clip.expired(); });
+  auto frames = std::make_shared<const std::vector<float>>(MixerSource::Resample(*clip, step));
+  resampled_[clip.get()] = {clip, frames};
+  return frames;
+}
+
 double AudioMixer::time() const { return static_cast<double>(framesMixed_) / static_cast<double>(sampleRate_); }
 
 void AudioMixer::Mix(float* out, size_t frames) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
@@ -65,6 +66,10 @@ class AudioMixer {
   /// negative or non-finite seconds mix nothing.
   void Render(double seconds, AudioBackend& backend);
 
+  /// The frames a one-shot of clip sounds at step clip frames per output frame
+  /// (MixerSource::Resample), made on the clip's first one-shot and kept while it lives.
+  std::shared_ptr<const std::vector<float>> ResampledOf(const std::shared_ptr<const AudioClip>& clip, double step);
+
  private:
   struct Slot {
     std::unique_ptr<MixerSource> source;
@@ -84,6 +89,11 @@ class AudioMixer {
   std::vector<std::uint32_t> freeSlots_;
   size_t sourceCount_ = 0;
   std::vector<float> block_;
+  struct Resampled {
+    std::weak_ptr<const AudioClip> clip;  ///< the clip it was made from, to tell a new one at the same address
+    std::shared_ptr<const std::vector<float>> frames;
+  };
+  std::unordered_map<const AudioClip*, Resampled> resampled_;
 };
 
 }  // namespace engine

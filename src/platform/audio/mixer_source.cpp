@@ -12,6 +12,23 @@ namespace {
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
+struct StereoFrame {
+  float left = 0.0f;
+  float right = 0.0f;
+};
+
+// The voice's sound at a position in its clip, linearly interpolated between two frames.
+StereoFrame FrameAt(const AudioClip& clip, double position, bool loop) {
+  const size_t count = clip.frames();
+  const auto i = static_cast<size_t>(position);
+  const auto t = static_cast<float>(position - static_cast<double>(i));
+  // Past the last frame a loop blends into its first; a one-off holds its last.
+  const size_t next = i + 1 < count ? i + 1 : (loop ? 0 : i);
+  const float left = Lerp(clip.Sample(i, 0), clip.Sample(next, 0), t);
+  const float right = clip.channels() == 2 ? Lerp(clip.Sample(i, 1), clip.Sample(next, 1), t) : left;
+  return {left, right};
+}
+
 }  // namespace
 
 // Adds one voice, linearly interpolated from its clip's rate to the output rate. Returns
@@ -21,16 +38,10 @@ bool MixerSource::MixVoice(Voice& voice, bool loop, float gain, double step, flo
   const size_t count = clip.frames();
   if (count == 0) return false;
   const auto end = static_cast<double>(count);
-  const bool stereo = clip.channels() == 2;
   for (size_t f = 0; f < frames; ++f) {
-    const auto i = static_cast<size_t>(voice.position);
-    const auto t = static_cast<float>(voice.position - static_cast<double>(i));
-    // Past the last frame a loop blends into its first; a one-off holds its last.
-    const size_t next = i + 1 < count ? i + 1 : (loop ? 0 : i);
-    const float left = Lerp(clip.Sample(i, 0), clip.Sample(next, 0), t);
-    const float right = stereo ? Lerp(clip.Sample(i, 1), clip.Sample(next, 1), t) : left;
-    out[2 * f] += left * gain;
-    out[2 * f + 1] += right * gain;
+    const StereoFrame frame = FrameAt(clip, voice.position, loop);
+    out[2 * f] += frame.left * gain;
+    out[2 * f + 1] += frame.right * gain;
     voice.position += step;
     if (voice.position >= end) {
       if (!loop) return false;
@@ -38,6 +49,34 @@ bool MixerSource::MixVoice(Voice& voice, bool loop, float gain, double step, flo
     }
   }
   return true;
+}
+
+// A one-shot starts at position 0 and steps the same way every time it plays, so the frames
+// it sounds are the same every time: worked out once per clip, the mix only adds them. A
+// crowd striking at once plays thousands of one-shots, and the mix was most of a frame.
+std::vector<float> MixerSource::Resample(const AudioClip& clip, double step) {
+  std::vector<float> frames;
+  const size_t count = clip.frames();
+  if (count == 0) return frames;
+  const auto end = static_cast<double>(count);
+  frames.reserve(2 * (static_cast<size_t>(end / step) + 1));
+  for (double position = 0.0;;) {
+    const StereoFrame frame = FrameAt(clip, position, false);
+    frames.push_back(frame.left);
+    frames.push_back(frame.right);
+    position += step;
+    if (position >= end) return frames;
+  }
+}
+
+bool MixerSource::MixResampled(Voice& voice, float gain, float* out, size_t frames) {
+  const std::vector<float>& sound = *voice.resampled;
+  const size_t total = sound.size() / 2;
+  const size_t count = std::min(frames, total - voice.played);
+  const float* from = sound.data() + 2 * voice.played;
+  for (size_t i = 0; i < 2 * count; ++i) out[i] += from[i] * gain;
+  voice.played += count;
+  return voice.played < total;
 }
 
 MixerSource::MixerSource(AudioMixer& mixer, MixerSourceId id) : mixer_(&mixer), id_(id) {}
@@ -52,7 +91,7 @@ void MixerSource::SetVolume(float volume) { volume_ = ClampVolume(volume); }
 
 void MixerSource::Play() {
   if (!clip_) return;
-  main_ = {clip_, 0.0, 1.0f, false};
+  main_ = {clip_, 0.0, 1.0f, false, nullptr, 0};
   mainActive_ = true;
   ReportStart(*clip_, 1.0f, false);
 }
@@ -98,7 +137,7 @@ void MixerSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
   }
   const float scale = std::isnan(volumeScale) ? 0.0f : std::max(0.0f, volumeScale);
   ReportStart(*clip, scale, true);
-  oneShots_.push_back({std::move(clip), 0.0, scale, false});
+  oneShots_.push_back({std::move(clip), 0.0, scale, false, nullptr, 0});
 }
 
 void MixerSource::Mix(float* out, size_t frames) {
@@ -113,7 +152,8 @@ void MixerSource::Mix(float* out, size_t frames) {
   }
   for (Voice& v : oneShots_) {
     if (v.paused) continue;
-    if (!MixVoice(v, false, gain * v.volumeScale, stepOf(v), out, frames)) v.clip.reset();
+    if (!v.resampled) v.resampled = mixer_->ResampledOf(v.clip, stepOf(v));
+    if (!MixResampled(v, gain * v.volumeScale, out, frames)) v.clip.reset();
   }
   std::erase_if(oneShots_, [](const Voice& v) { return v.clip == nullptr; });
 }

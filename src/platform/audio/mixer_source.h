@@ -65,14 +65,24 @@ class MixerSource {
 
   struct Voice {
     std::shared_ptr<const AudioClip> clip;
-    /// In frames of the clip; fractional because the mixer resamples.
+    /// In frames of the clip; fractional because the mixer resamples. One-shots count
+    /// `played` instead.
     double position = 0.0;
     float volumeScale = 1.0f;
     bool paused = false;
+    /// A one-shot's clip as it sounds at the mixer's rate (AudioMixer::ResampledOf), and how
+    /// many of its frames have been mixed.
+    std::shared_ptr<const std::vector<float>> resampled;
+    size_t played = 0;
   };
 
   MixerSource(AudioMixer& mixer, MixerSourceId id);
   static bool MixVoice(Voice& voice, bool loop, float gain, double step, float* out, size_t frames);
+  /// Adds the next frames of a one-shot from its resampled frames; false once it has ended.
+  static bool MixResampled(Voice& voice, float gain, float* out, size_t frames);
+  /// Every frame a one-shot of clip sounds when read at step clip frames per output frame,
+  /// interleaved stereo, each exactly as MixVoice computes it.
+  static std::vector<float> Resample(const AudioClip& clip, double step);
   /// Adds this source's voices into out (interleaved stereo) at the mixer's rate.
   void Mix(float* out, size_t frames);
   void ReportStart(const AudioClip& clip, float volumeScale, bool oneShot) const;

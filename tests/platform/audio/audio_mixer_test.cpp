@@ -46,6 +46,44 @@ TEST(AudioMixerTest, ResamplingKeepsAClipsLengthAndShape) {
   }
 }
 
+// One-shots are mixed from their clip resampled once; the main voice is resampled as it
+// plays. Both must sound alike to the last bit, overlapping and across uneven blocks.
+TEST(AudioMixerTest, AOneShotSoundsSampleForSampleAsTheMainVoiceOfItsClip) {
+  for (int channels : {1, 2}) {
+    SCOPED_TRACE(channels);
+    std::vector<float> samples(3001 * static_cast<size_t>(channels));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = std::sin(0.37f * static_cast<float>(i)) * 0.6f;
+    auto clip = std::make_shared<const AudioClip>("wave", samples, 44100, channels);
+    AudioMixer played;
+    AudioMixer shot;
+    const MixerSourceId playedIds[2] = {played.CreateSource(), played.CreateSource()};
+    const MixerSourceId shotIds[2] = {shot.CreateSource(), shot.CreateSource()};
+    for (int i = 0; i < 2; ++i) {
+      played.GetSource(playedIds[i])->SetClip(clip);
+      played.GetSource(playedIds[i])->SetVolume(0.7f);
+      shot.GetSource(shotIds[i])->SetVolume(0.7f);
+    }
+    played.GetSource(playedIds[0])->Play();
+    shot.GetSource(shotIds[0])->PlayOneShot(clip, 1.0f);
+    std::vector<float> heard;
+    std::vector<float> expected;
+    for (size_t block : {700u, 333u, 1024u, 1u, 2000u}) {
+      if (block == 333u) {
+        played.GetSource(playedIds[1])->Play();
+        shot.GetSource(shotIds[1])->PlayOneShot(clip, 1.0f);
+      }
+      const std::vector<float> a = MixFrames(played, block);
+      const std::vector<float> b = MixFrames(shot, block);
+      expected.insert(expected.end(), a.begin(), a.end());
+      heard.insert(heard.end(), b.begin(), b.end());
+    }
+    ASSERT_EQ(heard.size(), expected.size());
+    for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], expected[i]) << "sample " << i;
+    EXPECT_NE(SoundingFrames(test::Left(heard)), 0u);
+    EXPECT_FALSE(shot.GetSource(shotIds[0])->isPlaying());
+  }
+}
+
 TEST(AudioMixerTest, MonoFeedsBothChannelsAndStereoKeepsThemApart) {
   AudioMixer mixer;
   MixerSource& source = *mixer.GetSource(mixer.CreateSource());
