@@ -10,6 +10,11 @@ namespace {
 
 // Moving shapes sit in the tree with this much slack, so small moves need no re-insertion.
 constexpr double kMovingMargin = 0.1;
+// Shapes without a body that code moves (a walking enemy's colliders) get more: they move
+// every frame, a walker 0.05 units a frame, and each re-insertion costs a walk down the
+// tree, while a looser leaf costs queries only an exact test that the slack would skip.
+// With 0.5 a walker is re-filed about every tenth frame instead of every frame.
+constexpr double kDriftMargin = 0.5;
 // Up to this many overlaps are put in serial order by ranking (see PutInSerialOrder).
 constexpr size_t kRankedAtMost = 128;
 
@@ -83,7 +88,9 @@ void PhysicsSpace::Optimize() {
 }
 
 void PhysicsSpace::SetPlacement(int32_t shape, const Placementd& placement) {
-  At(shape).def.placement = placement;
+  Slot& slot = At(shape);
+  slot.drifts = slot.drifts || !(placement == slot.def.placement);
+  slot.def.placement = placement;
   Place(shape);
 }
 
@@ -133,9 +140,10 @@ void PhysicsSpace::Place(int32_t shape) {
 // move by themselves, with slack for those that do.
 void PhysicsSpace::SyncProxy(int32_t shape, bool force) {
   Slot& slot = At(shape);
-  bool moving = Moves(slot.def.motion);
+  const double slack = Moves(slot.def.motion) ? kMovingMargin : (slot.drifts ? kDriftMargin : 0.0);
+  bool moving = slack > 0.0;
   const Aabbd& tight = slot.world.bounds;
-  Aabbd box = moving ? tight.Inflated(kMovingMargin) : tight;
+  Aabbd box = moving ? tight.Inflated(slack) : tight;
   uint32_t bit = LayerBit(slot.def.layer);
   if (slot.proxy == AabbTree::kNull) {
     slot.proxy = tree_.Insert(box, bit, slot.entry);

@@ -115,6 +115,7 @@ class PhysicsSpace {
     int32_t proxy = AabbTree::kNull;
     int32_t entry = -1;
     WorldShape world;
+    bool drifts = false;  // placed anew since it was made: a shape that does not move by itself gets slack
   };
   // Circles and axis-aligned boxes are tested from their entry alone.
   enum class Plain : uint8_t { None, Circle, Box };
