@@ -273,7 +273,7 @@ void Animator::Dispatch(const AnimationSet::Event& event) {
     const MethodRegistry::Method* method = methods.Find(typeid(*component), event.function);
     if (!method) continue;
     received = true;
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    Behaviour* behaviour = component->AsBehaviour();
     if (behaviour && behaviour->isActiveAndEnabled()) (*method)(*component, event.arg);
   }
   if (!received && FirstWarning('e', event.function)) {

@@ -24,6 +24,7 @@ class Behaviour : public Component {
   /// Active in the hierarchy and enabled: the state that receives frame hooks.
   bool isActiveAndEnabled() const { return live_; }
   bool IsToggleable() const override { return true; }
+  Behaviour* AsBehaviour() final { return this; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class FieldVisitor;
@@ -29,6 +30,10 @@ class Component : public Object {
   virtual void Fields(FieldVisitor& visitor);
   /// Components that can be switched off (behaviours, colliders, renderers) override these.
   virtual bool IsToggleable() const { return false; }
+  /// This component as a behaviour, or nullptr. Hooks are handed out to every component of
+  /// an object many times a frame (trigger stays, animation events); a dynamic_cast each
+  /// time compares type names up the class tree.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
  protected:
   friend class GameObject;

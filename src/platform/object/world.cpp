@@ -50,7 +50,7 @@ void World::MakeLive(GameObject* root) {
 }
 
 void World::OnComponentAttached(Component* component) {
-  auto* behaviour = dynamic_cast<Behaviour*>(component);
+  Behaviour* behaviour = component->AsBehaviour();
   if (behaviour && behaviour->UsesFrameHooks()) updateList_.push_back(behaviour);
   if (component->gameObject()->live_ && component->gameObject()->activeInHierarchy()) {
     component->OnActiveChanged();
@@ -110,7 +110,7 @@ void World::DestroyComponent(Component* component) {
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
   if (it == list.end() || component == owner->transform()) return;
   component->destroying_ = true;
-  if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+  if (Behaviour* behaviour = component->AsBehaviour()) {
     if (behaviour->live_) {
       behaviour->live_ = false;
       behaviour->OnDisable();
@@ -151,7 +151,7 @@ void World::DestroyTree(GameObject* object) {
   for (size_t i = 0; i < object->components_.size(); ++i) {
     Component* c = object->components_[i].get();
     c->destroying_ = true;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(c)) {
+    if (Behaviour* behaviour = c->AsBehaviour()) {
       Engine::Current().routines().StopAll(behaviour);
       Engine::Current().invoker().CancelAll(behaviour->Id());
       if (behaviour->awoken_) behaviour->OnDestroy();

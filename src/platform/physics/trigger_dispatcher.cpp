@@ -67,7 +67,7 @@ void TriggerDispatcher::DeliverTo(GameObject& object, TriggerPhase phase, Collid
   size_t count = object.components().size();
   for (size_t i = 0; i < count && Object::Find(self) && object.activeInHierarchy() && i < object.components().size();
        ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get());
+    Behaviour* behaviour = object.components()[i]->AsBehaviour();
     if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
     switch (phase) {
       case TriggerPhase::Enter:

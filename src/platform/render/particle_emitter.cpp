@@ -88,7 +88,7 @@ void ParticleEmitter::NotifyGround(Vec2 point) {
   const MethodArg self = static_cast<Object*>(this);
   // By index: a handler may add components to the object.
   for (size_t i = 0; i < gameObject()->components().size(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(gameObject()->components()[i].get());
+    Behaviour* behaviour = gameObject()->components()[i]->AsBehaviour();
     if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
     if (const MethodRegistry::Method* method = methods.Find(std::type_index(typeid(*behaviour)), kGroundOperation)) {
       (*method)(*behaviour, self);
