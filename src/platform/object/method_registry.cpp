@@ -13,8 +13,10 @@ void MethodRegistry::Add(std::type_index type, std::string name, Method method) 
 void MethodRegistry::Inherit(std::type_index derived, std::type_index base) {
   auto it = methods_.find(base);
   if (it == methods_.end()) return;
+  // A reference, not the iterator: adding the derived type may rehash.
+  const auto& inherited = it->second;
   auto& target = methods_[derived];
-  for (const auto& [name, method] : it->second) target.emplace(name, method);
+  for (const auto& [name, method] : inherited) target.emplace(name, method);
 }
 
 const MethodRegistry::Method* MethodRegistry::Find(std::type_index type, std::string_view name) const {

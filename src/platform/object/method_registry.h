@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <variant>
 
 namespace engine {
@@ -31,7 +32,9 @@ class MethodRegistry {
   bool Call(Component& target, std::string_view name, const MethodArg& arg, std::string* error) const;
 
  private:
-  std::map<std::type_index, std::map<std::string, Method, std::less<>>> methods_;
+  // By hash: animation events and delayed calls look a type up many times a frame, and an
+  // ordered map compares type names at every step down.
+  std::unordered_map<std::type_index, std::map<std::string, Method, std::less<>>> methods_;
 };
 
 /// Converts a call argument to what a method takes; an unset or mismatched one reads as T{}.
