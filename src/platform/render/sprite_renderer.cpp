@@ -1,6 +1,7 @@
 #include "platform/render/sprite_renderer.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/content/field_visitor.h"
 #include "platform/object/transform.h"
@@ -24,14 +25,32 @@ void Orient(Vec2 xAxis, Vec2 yAxis, DrawQuad& quad) {
   quad.rotation = quad.flipX ? turnFlippedX : turnFlippedY;
 }
 
+// Whether a sprite of that size and pivot, at origin with that scale, may touch the screen,
+// whatever its turn: a turn keeps lengths (and the drop to the plane only shortens them), so
+// the quad lies within reach of the origin. Most of a crowd stands off screen; this tells
+// them apart before the turn up the hierarchy is worked out. The slack covers rounding many
+// times over; a reach that is no number leaves it to the exact test.
+bool MayShow(const ViewTransform& view, Vec2 origin, Vec3 scale, Vec2 size, Vec2 pivot) {
+  const float wide = std::fabs(scale.x) * size.x;
+  const float high = std::fabs(scale.y) * size.y;
+  const float offset = wide * std::fabs(0.5f - pivot.x) + high * std::fabs(0.5f - pivot.y);
+  const float reach = (offset + 0.5f * std::sqrt(wide * wide + high * high)) * view.pixelsPerUnit;
+  if (!(reach >= 0.0f && reach < std::numeric_limits<float>::max())) return true;
+  const Vec2 at = view.ToDrawList(origin);
+  const float slack = 1.0f + 1e-3f * (std::fabs(at.x) + std::fabs(at.y) + reach);
+  return view.Shows(at, reach + slack);
+}
+
 }  // namespace
 
 void SpriteRenderer::Draw(const ViewTransform& view, DrawList& list) const {
   const Sprite* shown = sprite.get();
   if (!shown || shown->pixelsPerUnit <= 0.0f) return;
   const Transform& placement = *transform();
-  const Quaternion rotation = placement.rotation();
   const Vec3 scale = placement.lossyScale();
+  const Vec2 origin = placement.position().xy();
+  if (!MayShow(view, origin, scale, shown->worldSize(), shown->pivot)) return;
+  const Quaternion rotation = placement.rotation();
   const Vec2 xAxis = (rotation * Vec3{flipX ? -scale.x : scale.x, 0.0f, 0.0f}).xy();
   const Vec2 yAxis = (rotation * Vec3{0.0f, flipY ? -scale.y : scale.y, 0.0f}).xy();
   const Vec2 size = shown->worldSize();
@@ -40,7 +59,7 @@ void SpriteRenderer::Draw(const ViewTransform& view, DrawList& list) const {
   DrawQuad quad;
   quad.size = Vec2{xAxis.Length() * size.x, yAxis.Length() * size.y} * view.pixelsPerUnit;
   if (quad.size.x <= 0.0f || quad.size.y <= 0.0f) return;
-  quad.center = view.ToDrawList(placement.position().xy() + pivotToCenter);
+  quad.center = view.ToDrawList(origin + pivotToCenter);
   if (!view.Shows(quad.center, 0.5f * quad.size.Length())) return;
   quad.texture = shown->texture;
   quad.source = shown->rect;

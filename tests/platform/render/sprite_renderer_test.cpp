@@ -93,5 +93,35 @@ TEST(SpriteRendererTest, DrawsNothingWithoutASpriteOffScreenOrSwitchedOff) {
   EXPECT_TRUE(world.Frame().empty());
 }
 
+// Sprites off screen are told apart before their turn is worked out; one whose origin is off
+// screen but whose pivot, turn or parent's scale reaches onto it is drawn all the same.
+TEST(SpriteRendererTest, ASpriteReachingOntoTheScreenFromAnOriginOffItIsDrawn) {
+  struct Case {
+    const char* what;
+    float x;
+    Vec3 euler;
+    float parentScale;
+    bool drawn;
+  };
+  // The screen's left edge is 8.9 units left of the camera; the beam is 10 units long and
+  // hangs from its left end.
+  const Case cases[] = {
+      {"pointing at the screen", -16.0f, {}, 1, true}, {"turned away", -16.0f, {0, 180, 0}, 1, false},
+      {"turned up", -16.0f, {0, 0, 90}, 1, false},     {"turned partly up", -16.0f, {0, 0, 30}, 1, true},
+      {"too far to reach", -19.5f, {}, 1, false},      {"reaching by its parent's scale", -19.5f, {}, 2, true},
+  };
+  for (const Case& c : cases) {
+    test::RenderTestWorld world;
+    world.AddCamera({0, 0, -10}, 5);
+    SpriteRenderer* beam = world.AddSprite("Beam", test::TestSprite(1000, 10, {0, 0.5f}));
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform()->SetLocalScale({c.parentScale, c.parentScale, 1});
+    beam->transform()->SetParent(holder->transform(), false);
+    holder->transform()->SetPosition({c.x, 0, 0});
+    beam->transform()->SetLocalEulerAngles(c.euler);
+    EXPECT_EQ(world.Frame().size(), c.drawn ? 1u : 0u) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace engine
