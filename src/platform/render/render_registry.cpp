@@ -28,8 +28,14 @@ RenderRegistry* RenderRegistry::Find(const Engine& engine) { return engine.GetSe
 
 void RenderRegistry::Add(Camera& camera) { Insert(cameras_, camera); }
 void RenderRegistry::Remove(Camera& camera) { Erase(cameras_, camera); }
-void RenderRegistry::Add(Renderer& renderer) { Insert(renderers_, renderer); }
-void RenderRegistry::Remove(Renderer& renderer) { Erase(renderers_, renderer); }
+void RenderRegistry::Add(Renderer& renderer) {
+  ++rendererChanges_;
+  Insert(renderers_, renderer);
+}
+void RenderRegistry::Remove(Renderer& renderer) {
+  ++rendererChanges_;
+  Erase(renderers_, renderer);
+}
 
 template <class T>
 void RenderRegistry::Insert(std::vector<T*>& list, T& item) {

@@ -42,6 +42,8 @@ class RenderRegistry final : public EngineService {
 
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Renderer*>& renderers() const { return renderers_; }
+  /// Counts the renderers listed and unlisted: while it stays the same, so do the renderers.
+  std::uint64_t rendererChanges() const { return rendererChanges_; }
 
  private:
   template <class T>
@@ -51,6 +53,7 @@ class RenderRegistry final : public EngineService {
 
   std::vector<Camera*> cameras_;
   std::vector<Renderer*> renderers_;
+  std::uint64_t rendererChanges_ = 0;
 };
 
 }  // namespace engine

@@ -43,14 +43,54 @@ void RenderService::Draw() {
   for (const Entry& entry : order_) entry.renderer->Draw(view, list_);
 }
 
+namespace {
+
+bool Before(const auto& a, const auto& b) {
+  return std::tie(a.layer, a.order, a.serial) < std::tie(b.layer, b.order, b.serial);
+}
+
+}  // namespace
+
+// Every key ends in the renderer's creation serial, so there is one right order, however it
+// is reached.
 void RenderService::Sort() {
+  if (Resort()) return;
+  sorted_ = true;
+  sortedChanges_ = registry_.rendererChanges();
   order_.clear();
   for (const Renderer* renderer : registry_.renderers()) {
     order_.push_back({LayerOf(*renderer), renderer->sortingOrder, renderer->creationSerial(), renderer});
   }
-  std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) {
-    return std::tie(a.layer, a.order, a.serial) < std::tie(b.layer, b.order, b.serial);
-  });
+  std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) { return Before(a, b); });
+}
+
+// From one frame to the next few renderers come or go and few change their order (a walker's
+// depth order steps now and then), so last frame's order is nearly right: mending it by
+// insertion costs a look at each renderer where a whole sort of a crowd's renderers cost
+// twenty comparisons each. A frame whose order moved much gives up and sorts whole.
+bool RenderService::Resort() {
+  if (!sorted_ || sortedChanges_ != registry_.rendererChanges()) return false;
+  const SortingLayers& layers = sortingLayers();
+  for (Entry& entry : order_) {
+    // An unknown name warns naming its renderer; the whole sort keeps that in list order.
+    const int layer = layers.IndexOf(entry.renderer->sortingLayerName);
+    if (layer < 0) return false;
+    entry.layer = layer;
+    entry.order = entry.renderer->sortingOrder;
+  }
+  size_t moves = 0;
+  const size_t budget = 4 * order_.size() + 64;
+  for (size_t i = 1; i < order_.size(); ++i) {
+    const Entry entry = order_[i];
+    size_t at = i;
+    for (; at > 0 && Before(entry, order_[at - 1]) && moves <= budget; --at, ++moves) order_[at] = order_[at - 1];
+    order_[at] = entry;
+    if (moves > budget) {
+      std::sort(order_.begin(), order_.end(), [](const Entry& a, const Entry& b) { return Before(a, b); });
+      return true;
+    }
+  }
+  return true;
 }
 
 int RenderService::LayerOf(const Renderer& renderer) {

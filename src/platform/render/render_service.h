@@ -48,6 +48,9 @@ class RenderService final : public EngineService {
   };
 
   void Sort();
+  /// Reads the keys of last frame's renderers again and mends last frame's order; false
+  /// (order_ left for a whole sort) when the renderers changed or a layer name is unknown.
+  bool Resort();
   int LayerOf(const Renderer& renderer);
 
   Engine& engine_;
@@ -56,6 +59,8 @@ class RenderService final : public EngineService {
   TextureBank& textures_;
   std::optional<SortingLayers> layers_;
   std::vector<Entry> order_;
+  std::uint64_t sortedChanges_ = 0;  ///< the registry's rendererChanges() when order_ was made
+  bool sorted_ = false;
   std::set<std::string, std::less<>> unknownLayers_;
 };
 

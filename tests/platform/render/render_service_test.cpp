@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/content/content.h"
 #include "platform/log/log.h"
 #include "platform/render/render_test_world.h"
@@ -63,6 +68,51 @@ TEST(RenderServiceTest, SortsByContentLayerOrderThenSortingOrderThenCreation) {
   EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
   EXPECT_TRUE(capture.Contains("sorting layer 'Nowhere' of 'stray'", LogLevel::Warning));
   Log::SetEchoToStderr(true);
+}
+
+// Each frame starts from the last frame's order: whatever changed since, the order is the
+// one a whole sort gives.
+TEST(RenderServiceTest, KeepsTheOrderRightAsOrdersLayersAndRenderersChangeBetweenFrames) {
+  test::RenderTestWorld world;
+  world.AddCamera({0, 0, -10}, 5);
+  world.service->SetSortingLayers(SortingLayers({"Back", "Default", "Front"}));
+  std::vector<Renderer*> made;
+  for (int i = 0; i < 40; ++i) {
+    made.push_back(world.AddSprite("r" + std::to_string(i), test::TestSprite(10, 10, {0.5f, 0.5f})));
+    made.back()->sortingOrder = (i * 7) % 13;
+  }
+  // What a whole sort gives: by layer, order, then creation (the list is in creation order).
+  auto expected = [&made, &world] {
+    const SortingLayers& layers = world.service->sortingLayers();
+    std::vector<const Renderer*> live;
+    for (const Renderer* r : made) {
+      if (r && r->isActiveAndEnabled()) live.push_back(r);
+    }
+    std::stable_sort(live.begin(), live.end(), [&layers](const Renderer* a, const Renderer* b) {
+      return std::make_pair(layers.IndexOf(a->sortingLayerName), a->sortingOrder) <
+             std::make_pair(layers.IndexOf(b->sortingLayerName), b->sortingOrder);
+    });
+    return NamesOf(live);
+  };
+  world.Frame();
+  ASSERT_EQ(NamesOf(world.service->drawOrder()), expected());
+
+  made[3]->sortingOrder = 4;     // a step
+  made[30]->sortingOrder = -50;  // all the way to the front of its layer
+  made[12]->sortingLayerName = "Back";
+  made[7]->sortingLayerName = "Front";
+  world.Frame();
+  EXPECT_EQ(NamesOf(world.service->drawOrder()), expected()) << "a few changes";
+
+  for (size_t i = 0; i < made.size(); ++i) made[i]->sortingOrder = -static_cast<int>(i);
+  world.Frame();
+  EXPECT_EQ(NamesOf(world.service->drawOrder()), expected()) << "every order reversed";
+
+  made[5]->SetEnabled(false);
+  made.push_back(world.AddSprite("late", test::TestSprite(10, 10, {0.5f, 0.5f})));
+  made.back()->sortingOrder = -20;
+  world.Frame();
+  EXPECT_EQ(NamesOf(world.service->drawOrder()), expected()) << "one gone, one new";
 }
 
 TEST(RenderServiceTest, RebuildsTheWorldPartOfTheListEachFrameWithTheMainCamerasBackground) {
