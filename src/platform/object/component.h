@@ -16,7 +16,9 @@ class Component : public Object {
   ~Component() override = default;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  /// Kept beside the object pointer: an object's transform is its own for life, and a crowd's
+  /// hooks ask for it so often that going through the object costs a frame a cache miss each.
+  Transform* transform() const { return transform_; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(const std::string& tag) const;
@@ -44,6 +46,7 @@ class Component : public Object {
 
  private:
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;
 };
 
 }  // namespace engine

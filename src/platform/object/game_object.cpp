@@ -7,6 +7,7 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = this;
+  transform->transform_ = transform.get();
   transform_ = transform.get();
   components_.push_back(std::move(transform));
 }
@@ -26,6 +27,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag) { return World::Curren
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  component->transform_ = transform_;
   Component* raw = component.get();
   components_.push_back(std::move(component));
   World::Current().OnComponentAttached(raw);
