@@ -147,11 +147,15 @@ void PhysicsSpace::SyncProxy(int32_t shape, bool force) {
   uint32_t bit = LayerBit(slot.def.layer);
   if (slot.proxy == AabbTree::kNull) {
     slot.proxy = tree_.Insert(box, bit, slot.entry);
+    slot.held = box;
     return;
   }
-  const Aabbd& held = tree_.Box(slot.proxy);
+  const Aabbd& held = slot.held;
   bool stale = moving ? !held.Contains(tight) : !(held == tight);
-  if (force || stale) tree_.Update(slot.proxy, box, bit);
+  if (force || stale) {
+    tree_.Update(slot.proxy, box, bit);
+    slot.held = box;
+  }
 }
 
 CastHit PhysicsSpace::RayAgainst(const Entry& entry, Vec2d origin, Vec2d direction, double maxDistance) const {

@@ -115,6 +115,7 @@ class PhysicsSpace {
     int32_t proxy = AabbTree::kNull;
     int32_t entry = -1;
     WorldShape world;
+    Aabbd held;           // the leaf's box in the tree, kept here so a move need not read the tree to compare
     bool drifts = false;  // placed anew since it was made: a shape that does not move by itself gets slack
   };
   // Circles and axis-aligned boxes are tested from their entry alone.
