@@ -71,11 +71,16 @@ void RenderService::Sort() {
 bool RenderService::Resort() {
   if (!sorted_ || sortedChanges_ != registry_.rendererChanges()) return false;
   const SortingLayers& layers = sortingLayers();
+  const std::vector<std::string>& names = layers.names();
   for (Entry& entry : order_) {
-    // An unknown name warns naming its renderer; the whole sort keeps that in list order.
-    const int layer = layers.IndexOf(entry.renderer->sortingLayerName);
-    if (layer < 0) return false;
-    entry.layer = layer;
+    // Most renderers keep their layer: its name is compared first.
+    const std::string& name = entry.renderer->sortingLayerName;
+    if (name != names[static_cast<size_t>(entry.layer)]) {
+      // An unknown name warns naming its renderer; the whole sort keeps that in list order.
+      const int layer = layers.IndexOf(name);
+      if (layer < 0) return false;
+      entry.layer = layer;
+    }
     entry.order = entry.renderer->sortingOrder;
   }
   size_t moves = 0;

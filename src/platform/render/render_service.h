@@ -31,7 +31,10 @@ class RenderService final : public EngineService {
 
   DrawList& drawList() { return list_; }
   TextureBank& textures() { return textures_; }
-  void SetSortingLayers(SortingLayers layers) { layers_ = std::move(layers); }
+  void SetSortingLayers(SortingLayers layers) {
+    layers_ = std::move(layers);
+    sorted_ = false;  // last frame's layer places were in the old list
+  }
   const SortingLayers& sortingLayers();
 
   /// The renderers of the last frame in the order they were drawn.
