@@ -10,6 +10,7 @@
 #include <string_view>
 #include <typeindex>
 
+#include "platform/object/behaviour.h"
 #include "platform/object/component.h"
 #include "platform/object/method_registry.h"
 
@@ -56,7 +57,7 @@ class ComponentRegistry {
   template <class T>
   TypeBuilder<T> Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>, "only components are registered");
-    Add({name, std::type_index(typeid(T)), [] { return std::make_unique<T>(); }});
+    Add({name, std::type_index(typeid(T)), [] { return Behaviour::Make<T>(); }});
     return TypeBuilder<T>(methods_);
   }
 

@@ -8,7 +8,10 @@
 // - Update, then LateUpdate every frame; FixedUpdate every fixed step.
 // - OnDestroy at the end of the frame Destroy was called in (OnDisable first if enabled).
 // - Deactivating the object stops its sequences; disabling the behaviour does not.
+#include <cstdint>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/object/component.h"
 #include "platform/routine/routine.h"
@@ -54,6 +57,24 @@ class Behaviour : public Component {
   /// Engine components (colliders, renderers) take no frame hooks and stay off the update list.
   virtual bool UsesFrameHooks() const { return true; }
 
+  /// The frame hooks a behaviour type declares below Behaviour; the world calls no other.
+  enum FrameHook : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kAllFrameHooks = 7 };
+  template <class T>
+  static constexpr uint8_t FrameHooksOf() {
+    using Hook = void (Behaviour::*)();
+    return (std::is_same_v<decltype(&T::Update), Hook> ? 0 : kUpdate) |
+           (std::is_same_v<decltype(&T::LateUpdate), Hook> ? 0 : kLateUpdate) |
+           (std::is_same_v<decltype(&T::FixedUpdate), Hook> ? 0 : kFixedUpdate);
+  }
+  /// A new component of type T, its frame hooks noted when it is a behaviour. Made any other
+  /// way a behaviour takes every hook, as if it declared them all.
+  template <class T, class... Args>
+  static std::unique_ptr<T> Make(Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour*>(made.get())->frameHooks_ = FrameHooksOf<T>();
+    return made;
+  }
+
  protected:
   void OnActiveChanged() override;
 
@@ -66,6 +87,7 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  uint8_t frameHooks_ = kAllFrameHooks;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Template members of GameObject, Component and Ref; included by game_object.h only.
 #include <utility>
 
+#include "platform/object/behaviour.h"
 #include "platform/object/world.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ namespace engine {
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent takes component types");
-  return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+  return static_cast<T*>(AttachComponent(Behaviour::Make<T>(std::forward<Args>(args)...)));
 }
 
 template <class T>

@@ -19,6 +19,9 @@ void World::Clear() {
   for (auto& object : objects_) object->live_ = false;
   while (!objects_.empty()) objects_.pop_back();
   updateList_.clear();
+  updates_.clear();
+  lateUpdates_.clear();
+  fixedUpdates_.clear();
   startQueue_.clear();
   destroyQueue_.clear();
   delayedDestroys_.clear();
@@ -51,7 +54,12 @@ void World::MakeLive(GameObject* root) {
 
 void World::OnComponentAttached(Component* component) {
   Behaviour* behaviour = component->AsBehaviour();
-  if (behaviour && behaviour->UsesFrameHooks()) updateList_.push_back(behaviour);
+  if (behaviour && behaviour->UsesFrameHooks()) {
+    updateList_.push_back(behaviour);
+    if (behaviour->frameHooks_ & Behaviour::kUpdate) updates_.push_back(behaviour);
+    if (behaviour->frameHooks_ & Behaviour::kLateUpdate) lateUpdates_.push_back(behaviour);
+    if (behaviour->frameHooks_ & Behaviour::kFixedUpdate) fixedUpdates_.push_back(behaviour);
+  }
   if (component->gameObject()->live_ && component->gameObject()->activeInHierarchy()) {
     component->OnActiveChanged();
   }
@@ -123,9 +131,7 @@ void World::DestroyComponent(Component* component) {
     component->OnActiveChanged();
     owner->activeInHierarchy_ = true;
   }
-  for (Behaviour*& entry : updateList_) {
-    if (entry == component) entry = nullptr;
-  }
+  if (Behaviour* behaviour = component->AsBehaviour()) Unlist(behaviour);
   needsCompact_ = true;
   // Erase after the hooks: they may still read the component.
   auto again = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
@@ -155,9 +161,7 @@ void World::DestroyTree(GameObject* object) {
       Engine::Current().routines().StopAll(behaviour);
       Engine::Current().invoker().CancelAll(behaviour->Id());
       if (behaviour->awoken_) behaviour->OnDestroy();
-      for (Behaviour*& entry : updateList_) {
-        if (entry == behaviour) entry = nullptr;
-      }
+      Unlist(behaviour);
     }
   }
   destroyChildren();
@@ -167,15 +171,31 @@ void World::DestroyTree(GameObject* object) {
   if (it != objects_.end()) objects_.erase(it);
 }
 
+void World::Unlist(const Behaviour* behaviour) {
+  if (!behaviour->UsesFrameHooks()) return;
+  auto unlist = [behaviour](std::vector<Behaviour*>& list) {
+    for (Behaviour*& entry : list) {
+      if (entry == behaviour) entry = nullptr;
+    }
+  };
+  unlist(updateList_);
+  if (behaviour->frameHooks_ & Behaviour::kUpdate) unlist(updates_);
+  if (behaviour->frameHooks_ & Behaviour::kLateUpdate) unlist(lateUpdates_);
+  if (behaviour->frameHooks_ & Behaviour::kFixedUpdate) unlist(fixedUpdates_);
+}
+
 void World::Compact() {
   std::erase(updateList_, nullptr);
+  std::erase(updates_, nullptr);
+  std::erase(lateUpdates_, nullptr);
+  std::erase(fixedUpdates_, nullptr);
   needsCompact_ = false;
 }
 
 void World::RunFixedUpdate() {
-  size_t count = updateList_.size();
+  size_t count = fixedUpdates_.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = updateList_[i];
+    Behaviour* b = fixedUpdates_[i];
     if (b && b->live_ && b->started_) b->FixedUpdate();
   }
 }
@@ -194,17 +214,17 @@ void World::RunStarts() {
 }
 
 void World::RunUpdate() {
-  size_t count = updateList_.size();
+  size_t count = updates_.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = updateList_[i];
+    Behaviour* b = updates_[i];
     if (b && b->live_ && b->started_) b->Update();
   }
 }
 
 void World::RunLateUpdate() {
-  size_t count = updateList_.size();
+  size_t count = lateUpdates_.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = updateList_[i];
+    Behaviour* b = lateUpdates_[i];
     if (b && b->live_ && b->started_) b->LateUpdate();
   }
 }

@@ -76,9 +76,17 @@ class World {
   void DestroyComponent(Component* component);
   void Compact();
   void DestroyNow(Object* object);
+  /// Takes a behaviour off the frame lists (its places read as none until Compact).
+  void Unlist(const Behaviour* behaviour);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> updateList_;
+  // The behaviours of updateList_ whose type declares that hook, in the same order: a crowd's
+  // behaviours mostly take one or two of the three, and calling an empty hook on each still
+  // costs a visit to each.
+  std::vector<Behaviour*> updates_;
+  std::vector<Behaviour*> lateUpdates_;
+  std::vector<Behaviour*> fixedUpdates_;
   std::vector<ObjectId> startQueue_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;

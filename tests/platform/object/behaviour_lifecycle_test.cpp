@@ -51,6 +51,41 @@ TEST_F(LifecycleTest, HooksRunInTheWrittenOrder) {
   EXPECT_EQ(GameObject::Find("a"), nullptr);
 }
 
+class LateOnly : public Behaviour {
+ public:
+  void LateUpdate() override { journal->push_back("late." + std::to_string(++lateUpdates)); }
+  int lateUpdates = 0;
+};
+class FixedOnly : public Behaviour {
+ public:
+  void FixedUpdate() override { journal->push_back("fixed"); }
+};
+// Declares no hook itself: it takes its base's.
+class InheritsHooks : public Recorder {};
+
+// The world calls only the hooks a type declares (an empty one is not worth a visit to each
+// of a crowd), in the order the behaviours were added, hooks inherited from a base included.
+TEST_F(LifecycleTest, EachHookGoesToTheBehavioursThatDeclareItInTheOrderTheyCame) {
+  static_assert(Behaviour::FrameHooksOf<LateOnly>() == Behaviour::kLateUpdate);
+  static_assert(Behaviour::FrameHooksOf<FixedOnly>() == Behaviour::kFixedUpdate);
+  static_assert(Behaviour::FrameHooksOf<InheritsHooks>() == (Behaviour::kUpdate | Behaviour::kLateUpdate));
+  GameObject* object = GameObject::Create("a");
+  object->AddComponent<LateOnly>();
+  object->AddComponent<InheritsHooks>()->label = "heir";
+  object->AddComponent<FixedOnly>();
+  object->AddComponent<Recorder>();
+  Frame();
+  log.clear();
+  engine.Step(0.02f);  // exactly one fixed step
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"fixed", "heir.Update", "r.Update", "late.2", "heir.LateUpdate", "r.LateUpdate"}));
+  Destroy(object->GetComponent<InheritsHooks>());
+  Frame();
+  log.clear();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"fixed", "r.Update", "late.4", "r.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndDeactivationDisablesChildren) {
   GameObject* parent = GameObject::Create("parent");
   GameObject* child = GameObject::Create("child");
