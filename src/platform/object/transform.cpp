@@ -1,6 +1,7 @@
 #include "platform/object/transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "platform/object/game_object.h"
@@ -11,6 +12,7 @@ namespace {
 // Process-wide, like object ids: stamps stay comparable across engines.
 uint64_t latestVersion = 0;
 uint64_t parentChanges = 0;
+std::array<ObjectId, Transform::kParentChangesKept> reparented;  // by change number, round
 
 Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
@@ -85,6 +87,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vec3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = parent;
+  reparented[parentChanges % kParentChangesKept] = Id();
   ++parentChanges;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
@@ -123,6 +126,8 @@ Transform* Transform::root() {
 uint64_t Transform::LatestVersion() { return latestVersion; }
 
 uint64_t Transform::ParentChanges() { return parentChanges; }
+
+ObjectId Transform::ParentChanged(uint64_t change) { return reparented[change % kParentChangesKept]; }
 
 void Transform::Touch() { version_ = ++latestVersion; }
 

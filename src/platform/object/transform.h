@@ -69,6 +69,11 @@ class Transform final : public Component {
   /// How many times any transform has changed parent: while it stays the same, every
   /// transform has the parent it had.
   static uint64_t ParentChanges();
+  /// The last kParentChangesKept parent changes are kept: the transform whose parent changed
+  /// at change number `change` (counted from 0), for changes from ParentChanges() -
+  /// kParentChangesKept on.
+  static constexpr uint64_t kParentChangesKept = 256;
+  static ObjectId ParentChanged(uint64_t change);
 
  private:
   void DetachFromParent();

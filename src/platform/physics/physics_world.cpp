@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -311,8 +310,31 @@ void PhysicsWorld::SyncPlacement(Collider2D& collider) {
 void PhysicsWorld::SyncMoved(uint32_t layers) {
   const uint64_t latest = Transform::LatestVersion();
   if (latest == syncedVersion_) return;
-  if (Transform::ParentChanges() != parentChangesSeen_) {
-    parentChangesSeen_ = Transform::ParentChanges();
+  const uint64_t parentChanges = Transform::ParentChanges();
+  if (parentChanges != parentChangesSeen_ && parentChanges - parentChangesSeen_ <= Transform::kParentChangesKept) {
+    // A floating text put under the menu changes a parent too: only the colliders on the
+    // transforms whose parent changed are placed, not every collider.
+    reparented_.clear();
+    for (uint64_t change = parentChangesSeen_; change < parentChanges; ++change) {
+      Object* moved = Object::Find(Transform::ParentChanged(change));
+      auto* transform = moved ? static_cast<Transform*>(moved) : nullptr;
+      if (!transform) continue;
+      for (const auto& component : transform->gameObject()->components()) {
+        auto* collider = dynamic_cast<Collider2D*>(component.get());
+        if (collider && collider->world_ == this) reparented_.push_back(collider);
+      }
+    }
+    std::sort(reparented_.begin(), reparented_.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->slot_ < b->slot_; });
+    reparented_.erase(std::unique(reparented_.begin(), reparented_.end()), reparented_.end());
+    for (Collider2D* collider : reparented_) {
+      const Watched& watch = WatchOf(*collider);
+      if (watch.transform->worldVersion() != watch.placed) SyncPlacement(*collider);
+    }
+    parentChangesSeen_ = parentChanges;
+  }
+  if (parentChanges != parentChangesSeen_) {
+    parentChangesSeen_ = parentChanges;
     syncedVersion_ = latest;
     for (size_t i = 0; i < colliders_.size(); ++i) {
       const Watched& watch = WatchOf(*colliders_[i]);
@@ -331,14 +353,14 @@ void PhysicsWorld::SyncMoved(uint32_t layers) {
 void PhysicsWorld::SyncGroup(Group& group, uint64_t latest) {
   if (group.synced == latest) return;
   group.synced = latest;
-  // No parent changed since every collider was last checked (see SyncMoved), so placing one
-  // again attaches it to no other body and the group stays as it is while walked.
-  for (size_t i = 0; i < group.members.size(); ++i) {
+  for (size_t i = 0; i < group.members.size();) {
     const Watched& watch = group.members[i];
-    if (watch.transform->worldVersion() != watch.placed) {
-      assert(watch.transform->parent() == watch.collider->parent_);
-      SyncPlacement(*watch.collider);
-    }
+    Collider2D* collider = watch.collider;
+    if (watch.transform->worldVersion() != watch.placed) SyncPlacement(*collider);
+    // The colliders whose parent changed were placed before (see SyncMoved), so placing one
+    // here hardly ever finds a new parent; if it does, the collider may join another group,
+    // and the group's last member, taking its place, is looked at next.
+    if (i < group.members.size() && group.members[i].collider == collider) ++i;
   }
 }
 

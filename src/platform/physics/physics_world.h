@@ -153,10 +153,12 @@ class PhysicsWorld final : public EngineService {
   std::vector<Rigidbody2D*> bodies_;
   int64_t nextBodyKey_ = 0;
   uint64_t syncedVersion_ = 0;  // Transform::LatestVersion() when every collider was last checked
-  // Transform::ParentChanges() at the last check of every collider. A collider whose parent
-  // changed may join another body, which changes the order of that body's colliders; while
-  // a parent changed since, a query checks every collider in list order, as the fixed step does.
+  // Transform::ParentChanges() when the colliders whose parent changed were last placed. A
+  // collider whose parent changed may join another body, so such colliders are placed before
+  // any group is checked, in list order, as a check of every collider would place them.
+  // Past the changes Transform keeps, every collider is checked in list order.
   uint64_t parentChangesSeen_ = 0;
+  std::vector<Collider2D*> reparented_;
   std::vector<SpaceHit> hitScratch_;
   std::vector<int32_t> shapeScratch_;
 };

@@ -338,6 +338,19 @@ TEST_F(QueryTest, CollidersMovedBetweenQueriesOnOtherLayersAreFoundWhereTheyNowA
   ASSERT_EQ(NameOf(Physics2D::OverlapPoint({0, 0}, 1 << 9)), "soldier");
   EXPECT_EQ(NameOf(Physics2D::OverlapPoint({2, -20}, 1 << 10)), "walker 1");
   EXPECT_EQ(Physics2D::OverlapPoint({2, -10}, 1 << 10), nullptr);
+
+  // The same behind more parent changes than are kept between two queries.
+  crowd[2]->transform()->SetParent(mover->transform(), false);
+  crowd[2]->transform()->SetLocalPosition({-2, 0, 0});
+  GameObject* juggled = Place("juggled", {50, 50});
+  for (uint64_t i = 0; i <= Transform::kParentChangesKept; ++i) {
+    juggled->transform()->SetParent(i % 2 == 0 ? mover->transform() : nullptr, false);
+  }
+  ASSERT_EQ(NameOf(Physics2D::OverlapPoint({0, 0}, 1 << 9)), "soldier");
+  EXPECT_EQ(crowd[2]->attachedRigidbody(), mover->gameObject()->GetComponent<Rigidbody2D>());
+  mover->transform()->SetPosition({0, -30});
+  ASSERT_EQ(NameOf(Physics2D::OverlapPoint({0, 0}, 1 << 9)), "soldier");
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({-2, -30}, 1 << 10)), "walker 2");
 }
 
 struct MoveCase {
