@@ -9,47 +9,72 @@
 
 namespace engine {
 
+namespace {
+
+// std::push_heap keeps the largest first; this puts the earliest first.
+bool Later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
+
+}  // namespace
+
 void Invoker::Invoke(ObjectId target, std::string_view method, float delay, float repeatRate) {
   const Ticks due = clock_.gameTicks() + std::max(ClockTicks::FromDuration(delay), Ticks{0});
   // A repeat rate too short for a tick still repeats, every frame.
   const Ticks repeat = repeatRate > 0.0f ? std::max(ClockTicks::FromDuration(repeatRate), Ticks{1}) : 0;
-  calls_.push_back({target, std::string(method), due, repeat, nextOrder_++});
+  Add({target, std::string(method), due, repeat, nextOrder_++});
+}
+
+void Invoker::Add(Call call) {
+  heap_.push_back({call.due, call.order, call.target});
+  std::push_heap(heap_.begin(), heap_.end(), [](const Due& a, const Due& b) { return Later(a, b); });
+  calls_[call.target].push_back(std::move(call));
+  ++count_;
 }
 
 template <class Match>
-void Invoker::CancelWhere(Match match) {
-  std::erase_if(calls_, match);
+void Invoker::CancelWhere(ObjectId target, Match match) {
+  if (auto found = calls_.find(target); found != calls_.end()) {
+    count_ -= std::erase_if(found->second, match);
+    if (found->second.empty()) calls_.erase(found);
+  }
   // A call may cancel others due in the same frame; they must not run after it.
-  for (Call& call : due_) call.cancelled = call.cancelled || match(call);
+  for (Call& call : due_) call.cancelled = call.cancelled || (call.target == target && match(call));
 }
 
 void Invoker::Cancel(ObjectId target, std::string_view method) {
-  CancelWhere([&](const Call& c) { return c.target == target && c.method == method; });
+  CancelWhere(target, [&](const Call& c) { return c.method == method; });
 }
 
 void Invoker::CancelAll(ObjectId target) {
-  CancelWhere([&](const Call& c) { return c.target == target; });
+  CancelWhere(target, [](const Call&) { return true; });
 }
 
 bool Invoker::IsInvoking(ObjectId target, std::string_view method) const {
-  return std::any_of(calls_.begin(), calls_.end(),
-                     [&](const Call& c) { return c.target == target && c.method == method; });
+  auto found = calls_.find(target);
+  return found != calls_.end() &&
+         std::any_of(found->second.begin(), found->second.end(), [&](const Call& c) { return c.method == method; });
 }
 
-bool Invoker::IsInvoking(ObjectId target) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return c.target == target; });
-}
+bool Invoker::IsInvoking(ObjectId target) const { return calls_.contains(target); }
 
 void Invoker::RunDue() {
   const Ticks now = clock_.gameTicks();
   due_.clear();
-  std::erase_if(calls_, [&](const Call& c) {
-    if (c.due > now) return false;
-    due_.push_back(c);
-    return true;
-  });
-  std::sort(due_.begin(), due_.end(),
-            [](const Call& a, const Call& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+  // Every call due by now is taken out before any runs, earliest first: the heap hands them
+  // out in that order, and passes over those cancelled since they were made.
+  while (!heap_.empty() && heap_.front().due <= now) {
+    const Due next = heap_.front();
+    std::pop_heap(heap_.begin(), heap_.end(), [](const Due& a, const Due& b) { return Later(a, b); });
+    heap_.pop_back();
+    auto found = calls_.find(next.target);
+    if (found == calls_.end()) continue;
+    std::vector<Call>& calls = found->second;
+    auto call = std::find_if(calls.begin(), calls.end(), [&](const Call& c) { return c.order == next.order; });
+    if (call == calls.end()) continue;
+    due_.push_back(std::move(*call));
+    calls.erase(call);
+    --count_;
+    if (calls.empty()) calls_.erase(found);
+  }
   // By index and by copy: the calls may cancel entries of due_ or schedule new calls.
   for (size_t i = 0; i < due_.size(); ++i) {
     Call call = due_[i];
@@ -57,7 +82,7 @@ void Invoker::RunDue() {
     if (call.cancelled || !target) continue;
     if (call.repeat > 0) {
       // Rescheduled before the call so that the operation may cancel its own repetition.
-      calls_.push_back({call.target, call.method, call.due + call.repeat, call.repeat, nextOrder_++});
+      Add({call.target, call.method, call.due + call.repeat, call.repeat, nextOrder_++});
     }
     std::string error;
     if (!methods_.Call(*target, call.method, {}, &error)) {

@@ -1,9 +1,14 @@
 #pragma once
 // Invoker: delayed calls by operation name, in game time. Calls on a destroyed target are
 // dropped; a due call runs in the frame's sequence step, before routines resume.
+//
+// Calls are kept by target, with the times they fall due in a heap: a crowd keeps one
+// repeating call each (its depth order) while its strikes cancel and make calls all the
+// time, and a cancel looks only at its own target's calls.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/object/object.h"
@@ -26,7 +31,7 @@ class Invoker {
   bool IsInvoking(ObjectId target) const;
   /// Runs every call due by now, earliest first (ties in the order they were made).
   void RunDue();
-  size_t Count() const { return calls_.size(); }
+  size_t Count() const { return count_; }
 
  private:
   struct Call {
@@ -37,13 +42,25 @@ class Invoker {
     uint64_t order = 0;
     bool cancelled = false;  // cancelled by an earlier call of the batch it is due in
   };
+  /// When a call falls due; an entry whose call was cancelled since is passed over.
+  struct Due {
+    Ticks due = 0;
+    uint64_t order = 0;
+    ObjectId target;
+  };
+  struct TargetHash {
+    size_t operator()(ObjectId id) const { return std::hash<uint64_t>()((uint64_t{id.index} << 32) | id.generation); }
+  };
 
+  void Add(Call call);
   template <class Match>
-  void CancelWhere(Match match);
+  void CancelWhere(ObjectId target, Match match);
 
   const GameClock& clock_;
   const MethodRegistry& methods_;
-  std::vector<Call> calls_;
+  std::unordered_map<ObjectId, std::vector<Call>, TargetHash> calls_;  // by target, in the order made
+  std::vector<Due> heap_;                                              // a min-heap by due time, then order
+  size_t count_ = 0;
   std::vector<Call> due_;  // the calls running in this frame's RunDue
   uint64_t nextOrder_ = 0;
 };

@@ -156,6 +156,21 @@ TEST_F(InvokeTest, CancelInvokeEndsTheNamedCallsOrAllOfThisBehaviourOnly) {
   EXPECT_EQ(journal, Journal{"other.Reload@8"});
 }
 
+// A cancelled call's time stays on the invoker's schedule until it passes; a call made again
+// after the cancel runs at its own time only, once.
+TEST_F(InvokeTest, ACallCancelledAndMadeAgainRunsOnceAtItsNewTime) {
+  gun->Invoke("Reload", 0.25f);
+  gun->CancelInvoke("Reload");
+  gun->Invoke("Reload", 0.5f);
+  gun->Invoke("Reload", 0.25f);
+  gun->CancelInvoke();
+  gun->Invoke("Reload", 0.5f);
+  EXPECT_EQ(engine.invoker().Count(), 1u);
+  Frames(12);
+  EXPECT_EQ(journal, Journal{"gun.Reload@8"});
+  EXPECT_EQ(engine.invoker().Count(), 0u);
+}
+
 TEST_F(InvokeTest, ACallCancelledByAnEarlierCallOfTheSameFrameDoesNotRun) {
   struct Case {
     const char* name;
