@@ -57,15 +57,22 @@ class Behaviour : public Component {
   /// Engine components (colliders, renderers) take no frame hooks and stay off the update list.
   virtual bool UsesFrameHooks() const { return true; }
 
-  /// The frame hooks a behaviour type declares below Behaviour; the world calls no other.
-  enum FrameHook : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kAllFrameHooks = 7 };
+  /// The frame hooks a behaviour type declares below Behaviour, and whether it declares a
+  /// trigger hook: the world and the physics call no other.
+  enum FrameHook : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kTriggers = 8, kAllFrameHooks = 15 };
   template <class T>
   static constexpr uint8_t FrameHooksOf() {
     using Hook = void (Behaviour::*)();
+    using TriggerHook = void (Behaviour::*)(Collider2D*);
+    const bool triggers = !std::is_same_v<decltype(&T::OnTriggerEnter2D), TriggerHook> ||
+                          !std::is_same_v<decltype(&T::OnTriggerStay2D), TriggerHook> ||
+                          !std::is_same_v<decltype(&T::OnTriggerExit2D), TriggerHook>;
     return (std::is_same_v<decltype(&T::Update), Hook> ? 0 : kUpdate) |
            (std::is_same_v<decltype(&T::LateUpdate), Hook> ? 0 : kLateUpdate) |
-           (std::is_same_v<decltype(&T::FixedUpdate), Hook> ? 0 : kFixedUpdate);
+           (std::is_same_v<decltype(&T::FixedUpdate), Hook> ? 0 : kFixedUpdate) | (triggers ? kTriggers : 0);
   }
+  /// Whether the type may take trigger hooks (see FrameHooksOf).
+  bool TakesTriggers() const { return (frameHooks_ & kTriggers) != 0; }
   /// A new component of type T, its frame hooks noted when it is a behaviour. Made any other
   /// way a behaviour takes every hook, as if it declared them all.
   template <class T, class... Args>

@@ -29,6 +29,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   component->transform_ = transform_;
   Component* raw = component.get();
+  if (const Behaviour* behaviour = raw->AsBehaviour(); behaviour && behaviour->TakesTriggers()) ++triggerTakers_;
   components_.push_back(std::move(component));
   World::Current().OnComponentAttached(raw);
   return raw;

@@ -58,6 +58,9 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// How many of its behaviours may take trigger hooks: with none, a trigger event for the
+  /// object has nothing to call (a crowd walking over pickups makes many).
+  int triggerTakers() const { return triggerTakers_; }
 
   /// Adopts a component made elsewhere (the content loader's factories).
   Component* AttachComponent(std::unique_ptr<Component> component);
@@ -90,6 +93,7 @@ class GameObject final : public Object {
   bool live_ = false;
   bool survive_ = false;
   int scene_ = 0;
+  int triggerTakers_ = 0;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

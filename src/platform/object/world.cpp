@@ -131,7 +131,10 @@ void World::DestroyComponent(Component* component) {
     component->OnActiveChanged();
     owner->activeInHierarchy_ = true;
   }
-  if (Behaviour* behaviour = component->AsBehaviour()) Unlist(behaviour);
+  if (Behaviour* behaviour = component->AsBehaviour()) {
+    Unlist(behaviour);
+    if (behaviour->TakesTriggers()) --owner->triggerTakers_;
+  }
   needsCompact_ = true;
   // Erase after the hooks: they may still read the component.
   auto again = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });

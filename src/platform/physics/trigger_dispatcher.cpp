@@ -63,6 +63,7 @@ void TriggerDispatcher::Deliver(const Delivery& delivery) const {
 void TriggerDispatcher::DeliverTo(GameObject& object, TriggerPhase phase, Collider2D* other) {
   // By index and up to the count at the start: a hook may add components (they wait for the
   // next event) but removal waits for the end of the frame.
+  if (object.triggerTakers() == 0) return;
   ObjectId self = object.Id();
   size_t count = object.components().size();
   for (size_t i = 0; i < count && Object::Find(self) && object.activeInHierarchy() && i < object.components().size();

@@ -60,6 +60,10 @@ class FixedOnly : public Behaviour {
  public:
   void FixedUpdate() override { journal->push_back("fixed"); }
 };
+class Toucher : public Behaviour {
+ public:
+  void OnTriggerExit2D(Collider2D* /*other*/) override {}
+};
 // Declares no hook itself: it takes its base's.
 class InheritsHooks : public Recorder {};
 
@@ -69,6 +73,7 @@ TEST_F(LifecycleTest, EachHookGoesToTheBehavioursThatDeclareItInTheOrderTheyCame
   static_assert(Behaviour::FrameHooksOf<LateOnly>() == Behaviour::kLateUpdate);
   static_assert(Behaviour::FrameHooksOf<FixedOnly>() == Behaviour::kFixedUpdate);
   static_assert(Behaviour::FrameHooksOf<InheritsHooks>() == (Behaviour::kUpdate | Behaviour::kLateUpdate));
+  static_assert(Behaviour::FrameHooksOf<Toucher>() == Behaviour::kTriggers);
   GameObject* object = GameObject::Create("a");
   object->AddComponent<LateOnly>();
   object->AddComponent<InheritsHooks>()->label = "heir";
@@ -79,11 +84,16 @@ TEST_F(LifecycleTest, EachHookGoesToTheBehavioursThatDeclareItInTheOrderTheyCame
   engine.Step(0.02f);  // exactly one fixed step
   EXPECT_EQ(
       log, (std::vector<std::string>{"fixed", "heir.Update", "r.Update", "late.2", "heir.LateUpdate", "r.LateUpdate"}));
+  EXPECT_EQ(object->triggerTakers(), 0);
+  object->AddComponent<Toucher>();
+  EXPECT_EQ(object->triggerTakers(), 1);
+  Destroy(object->GetComponent<Toucher>());
   Destroy(object->GetComponent<InheritsHooks>());
   Frame();
   log.clear();
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"fixed", "r.Update", "late.4", "r.LateUpdate"}));
+  EXPECT_EQ(object->triggerTakers(), 0);
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndDeactivationDisablesChildren) {
