@@ -8,6 +8,7 @@
 #include "core/menu_components.h"
 #include "core/test_finish_level_btn.h"
 #include "enemies/barrel_components.h"
+#include "enemies/enemy_attack_components.h"
 #include "enemies/health_bar_components.h"
 #include "frontend/flash_components.h"
 #include "frontend/small_components.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterGunComponents(registry);
   RegisterFloatingTextComponents(registry);
   RegisterHealthBarComponents(registry);
+  RegisterEnemyAttackComponents(registry);
   RegisterCameraComponents(registry);
   RegisterProjectileComponents(registry);
   RegisterMenuComponents(registry);

@@ -1,0 +1,15 @@
+#include "enemies/enemy_attack_components.h"
+
+#include "enemies/enemy_range_attack.h"
+#include "platform/content/component_registry.h"
+
+namespace evacgame {
+
+void RegisterEnemyAttackComponents(engine::ComponentRegistry& registry) {
+  registry.Register<EnemyRangeAttack>("EnemyRangeAttack")
+      .Method("Action", &EnemyRangeAttack::Action)
+      .Method("Shoot", &EnemyRangeAttack::Shoot)
+      .Method("EndAttack", &EnemyRangeAttack::EndAttack);
+}
+
+}  // namespace evacgame
