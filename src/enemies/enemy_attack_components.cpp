@@ -1,6 +1,7 @@
 #include "enemies/enemy_attack_components.h"
 
 #include "enemies/enemy_range_attack.h"
+#include "enemies/enemy_throw_attack.h"
 #include "platform/content/component_registry.h"
 
 namespace evacgame {
@@ -10,6 +11,9 @@ void RegisterEnemyAttackComponents(engine::ComponentRegistry& registry) {
       .Method("Action", &EnemyRangeAttack::Action)
       .Method("Shoot", &EnemyRangeAttack::Shoot)
       .Method("EndAttack", &EnemyRangeAttack::EndAttack);
+  registry.Register<EnemyThrowAttack>("EnemyThrowAttack")
+      .Method("Action", &EnemyThrowAttack::Action)
+      .Method("Throw", &EnemyThrowAttack::Throw);
 }
 
 }  // namespace evacgame
