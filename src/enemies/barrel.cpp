@@ -1,6 +1,5 @@
 #include "enemies/barrel.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "frontend/sound_manager.h"
@@ -18,13 +17,6 @@ namespace evacgame {
 namespace {
 constexpr float kScreenMargin = 0.5f;
 constexpr float kScatterReach = 1.0f;
-
-// Damage is content or a weapon's roll; no value of it may overflow the health count.
-int TruncatedDamage(float damage) {
-  if (std::isnan(damage)) return 0;
-  constexpr float kLimit = 1e9f;
-  return static_cast<int>(std::clamp(damage, -kLimit, kLimit));
-}
 }  // namespace
 
 void Barrel::Start() {
@@ -55,7 +47,7 @@ void Barrel::TakeDamage(float hitDamage, engine::Vec2 /*force*/, engine::Vec2 /*
                         engine::GameObject* /*instigator*/, BODYPART /*bodyPart*/, const WeaponEffect* /*weaponEffect*/,
                         WEAPON_EFFECT /*forceEffect*/) {
   if (!standing) return;
-  currentHealth = engine::Mathf::SaturatingSubtract(currentHealth, TruncatedDamage(hitDamage));
+  currentHealth = engine::Mathf::SaturatingSubtract(currentHealth, engine::Mathf::TruncateToInt(hitDamage));
   if (healthBar) healthBar->UpdateValue(HealthFraction());
   if (currentHealth >= 1) {
     if (anim) anim->SetTrigger("hit");

@@ -43,7 +43,7 @@ engine::Transform* EnemyRangeAttack::Muzzle() const { return firePoint ? firePoi
 
 engine::Vec3 EnemyRangeAttack::firePosition() const { return Muzzle()->position(); }
 
-bool EnemyRangeAttack::AllowAction() const { return engine::Time::HasPassed(lastShoot, shootingRate); }
+bool EnemyRangeAttack::AllowAction() const { return engine::Time::HasElapsedMoreThan(lastShoot, shootingRate); }
 
 bool EnemyRangeAttack::CheckPlayer(bool isFacingRight) {
   dir = isFacingRight ? engine::Vec3{1.0f, 0.0f, 0.0f} : engine::Vec3{-1.0f, 0.0f, 0.0f};

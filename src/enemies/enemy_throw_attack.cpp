@@ -16,7 +16,7 @@
 
 namespace evacgame {
 
-bool EnemyThrowAttack::AllowAction() const { return engine::Time::HasPassed(lastShoot, throwRate); }
+bool EnemyThrowAttack::AllowAction() const { return engine::Time::HasElapsedMoreThan(lastShoot, throwRate); }
 
 bool EnemyThrowAttack::CheckPlayer() const {
   const engine::Vec2 centre = (checkPoint ? checkPoint.Get() : transform())->position().xy();

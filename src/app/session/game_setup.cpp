@@ -9,6 +9,7 @@
 #include "core/test_finish_level_btn.h"
 #include "enemies/barrel_components.h"
 #include "enemies/enemy_attack_components.h"
+#include "enemies/enemy_components.h"
 #include "enemies/health_bar_components.h"
 #include "frontend/flash_components.h"
 #include "frontend/small_components.h"
@@ -31,7 +32,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterGunComponents(registry);
   RegisterFloatingTextComponents(registry);
   RegisterHealthBarComponents(registry);
-  RegisterEnemyAttackComponents(registry);
   RegisterCameraComponents(registry);
   RegisterProjectileComponents(registry);
   RegisterMenuComponents(registry);
@@ -39,6 +39,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPlayerComponents(registry);
   RegisterPickupComponents(registry);
   RegisterBarrelComponents(registry);
+  RegisterEnemyComponents(registry);
+  RegisterEnemyAttackComponents(registry);
   RegisterSmallComponents(registry);
   RegisterFlashComponents(registry);
   registry.Register<GameManager>("GameManager")

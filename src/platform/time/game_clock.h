@@ -32,9 +32,7 @@ class GameClock {
   bool HasElapsed(double stamp, float seconds) const {
     return gameTicks() - ClockTicks::FromStamp(stamp) >= ClockTicks::FromDuration(seconds);
   }
-  /// Whether more than that many seconds have passed since stamp: a cool-down written as
-  /// "longer than its rate" is still closed on the frame the rate is exactly met.
-  bool HasPassed(double stamp, float seconds) const {
+  bool HasElapsedMoreThan(double stamp, float seconds) const {
     return gameTicks() - ClockTicks::FromStamp(stamp) > ClockTicks::FromDuration(seconds);
   }
   float timeScale() const { return timeScale_; }

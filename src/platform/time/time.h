@@ -12,9 +12,8 @@ class Time {
   static double unscaledTime();
   /// Whether that many seconds of game time have passed since stamp, a time() taken before.
   static bool HasElapsed(double stamp, float seconds);
-  /// Whether more than that many seconds have passed since stamp (HasElapsed, but not on
-  /// the very tick the duration is met).
-  static bool HasPassed(double stamp, float seconds);
+  /// Whether more than that many seconds have passed: false on the very tick they have.
+  static bool HasElapsedMoreThan(double stamp, float seconds);
   static float unscaledDeltaTime();
   static float timeScale();
   static void SetTimeScale(float scale);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -100,31 +101,12 @@ TEST(GameClockTest, ADurationSinceAStampIsMetOnTheFrameItRoundsUpTo) {
           ++frames;
         }
         EXPECT_EQ(frames, c.frames);
-      }
-    }
-  }
-}
-
-// "More than" a duration waits one frame longer exactly when the duration ends on a frame.
-TEST(GameClockTest, MoreThanADurationIsPassedOnlyAfterTheFrameThatMeetsIt) {
-  struct Case {
-    float seconds;
-    int frames;
-  };
-  const Case cases[] = {{0.0f, 1},  {0.08f, 5}, {0.1f, 7},
-                        {0.5f, 31}, {1.0f, 61}, {1e30f, 100} /* never, within the frames counted */};
-  for (double start : {0.0, 3600.0}) {
-    Engine engine;
-    if (start > 0.0) test_support::PassGameTime(engine, start);
-    for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.seconds << " s, " << start << " s in");
-      const double stamp = Time::time();
-      int frames = 0;
-      while (!Time::HasPassed(stamp, c.seconds) && frames < 100) {
+        // Met on a whole frame, the duration has passed and no more; otherwise more has.
+        const bool exact = std::fabs(c.frames / 60.0 - c.seconds) < 1e-6;
+        EXPECT_EQ(Time::HasElapsedMoreThan(stamp, c.seconds), !exact);
         engine.Step(1.0f / 60.0f);
-        ++frames;
+        EXPECT_TRUE(Time::HasElapsedMoreThan(stamp, c.seconds));
       }
-      EXPECT_EQ(frames, c.frames);
     }
   }
 }
