@@ -13,6 +13,8 @@
 #include "app/session/game_session.h"
 #include "enemies/check_target_helper.h"
 #include "enemies/enemy_melee_attack.h"
+#include "enemies/enemy_range_attack.h"
+#include "enemies/enemy_throw_attack.h"
 #include "enemies/smart_enemy_grounded.h"
 #include "enemies/spawn_item_helper.h"
 #include "enemies/spawn_object_on_die.h"
@@ -23,9 +25,11 @@
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/box_collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/render/sprite_renderer.h"
 #include "progress/global_value.h"
+#include "weapons/projectile.h"
 
 namespace evacgame {
 namespace {
@@ -85,8 +89,8 @@ class EnemyTemplates : public ::testing::Test {
 };
 
 // What every kind shares: a body sized to its art from the feet up, eyes that see the soldier
-// on both sides, a strike from the sheet's Strike point, the bar over its head, its own
-// voice, every effect and a drop.
+// on both sides, its attack from the sheet's Strike, Muzzle or Throw point, the bar over its
+// head, its own voice, every effect and a drop.
 TEST_F(EnemyTemplates, EveryKindTakesPartAsAnEnemyTemplateIsPutTogether) {
   const int soldier = static_cast<int>(session.content().GetMask({"Player"}));
   for (const char* kind : {"Grunt", "Runner", "Brute", "Bloater", "Hazmat", "Gunner", "Warlord"}) {
@@ -142,6 +146,35 @@ TEST_F(EnemyTemplates, EveryKindTakesPartAsAnEnemyTemplateIsPutTogether) {
       EXPECT_GT(eyes->radius, -strike.x + melee->radiusCheck) << "it sees the soldier before it can reach him";
       EXPECT_GT(melee->meleeRate, animator->GetClipLength("Attack")) << "one swing ends before the next";
       EXPECT_FALSE(melee->soundAttacks.empty());
+    }
+
+    // A gunner fires from the sheet's Muzzle point, a thrower lobs a projectile from its Throw point.
+    const auto* gun = enemy->GetComponent<EnemyRangeAttack>();
+    EXPECT_EQ(gun != nullptr, enemy->attackType == ATTACKTYPE::RANGE);
+    if (gun) {
+      ASSERT_TRUE(points.contains("Muzzle"));
+      const engine::Vec2 muzzle = points.find("Muzzle")->second;
+      EXPECT_EQ(gun->enemyLayer, soldier);
+      ASSERT_TRUE(gun->firePoint);
+      EXPECT_EQ(gun->firePoint->parent(), enemy->transform());
+      EXPECT_EQ(gun->firePoint->localPosition(), engine::Vec3(muzzle.x, muzzle.y, 0.0f));
+      EXPECT_TRUE(gun->soundShoot);
+    }
+    const auto* thrower = enemy->GetComponent<EnemyThrowAttack>();
+    EXPECT_EQ(thrower != nullptr, enemy->attackType == ATTACKTYPE::THROW);
+    if (thrower) {
+      ASSERT_TRUE(points.contains("Throw"));
+      const engine::Vec2 hand = points.find("Throw")->second;
+      EXPECT_EQ(thrower->targetPlayer, soldier);
+      ASSERT_TRUE(thrower->throwPosition);
+      EXPECT_EQ(thrower->throwPosition->parent(), enemy->transform());
+      EXPECT_EQ(thrower->throwPosition->localPosition(), engine::Vec3(hand.x, hand.y, 0.0f));
+      ASSERT_TRUE(thrower->grenade);
+      engine::GameObject* thrown = engine::Instantiate(thrower->grenade.get(), engine::Vec3{0.0f, 0.0f, 0.0f});
+      EXPECT_NE(thrown->GetComponent<Projectile>(), nullptr);
+      ASSERT_NE(thrown->GetComponent<engine::Rigidbody2D>(), nullptr);
+      EXPECT_EQ(thrown->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Dynamic);
+      EXPECT_EQ(thrown->GetComponent<Projectile>()->LayerCollision, soldier);
     }
 
     for (const auto* sounds : {&enemy->soundHit, &enemy->soundDie, &enemy->soundShowUp}) {
