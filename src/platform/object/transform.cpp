@@ -10,6 +10,7 @@ namespace {
 
 // Process-wide, like object ids: stamps stay comparable across engines.
 uint64_t latestVersion = 0;
+uint64_t parentChanges = 0;
 
 Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
@@ -84,6 +85,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vec3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = parent;
+  ++parentChanges;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -119,6 +121,8 @@ Transform* Transform::root() {
 }
 
 uint64_t Transform::LatestVersion() { return latestVersion; }
+
+uint64_t Transform::ParentChanges() { return parentChanges; }
 
 void Transform::Touch() { version_ = ++latestVersion; }
 

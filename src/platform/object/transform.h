@@ -66,6 +66,9 @@ class Transform final : public Component {
   }
   /// The latest stamp given to any transform: while it stays the same, no transform changed.
   static uint64_t LatestVersion();
+  /// How many times any transform has changed parent: while it stays the same, every
+  /// transform has the parent it had.
+  static uint64_t ParentChanges();
 
  private:
   void DetachFromParent();

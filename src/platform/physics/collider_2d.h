@@ -63,6 +63,8 @@ class Collider2D : public Behaviour {
   uint64_t serial_ = 0;
   PhysicsWorld* world_ = nullptr;
   size_t slot_ = 0;     // in the world's list
+  size_t group_ = 0;    // the world's group of it (see PhysicsWorld::Group)
+  size_t member_ = 0;   // in that group
   int32_t shape_ = -1;  // -1 while registered with bad geometry
   Rigidbody2D* body_ = nullptr;
   Transform* parent_ = nullptr;

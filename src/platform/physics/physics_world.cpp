@@ -1,6 +1,8 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -100,10 +102,10 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
   collider.world_ = this;
   collider.slot_ = colliders_.size();
   colliders_.push_back(&collider);
-  watched_.push_back({collider.transform(), 0});
   collider.parent_ = collider.transform()->parent();
   collider.layer_ = collider.gameObject()->layer();
   CheckLayer(collider, collider.layer_);
+  Join(collider, {collider.transform(), 0, &collider});
   Attach(collider, FindBody(collider));
   MakeShape(collider);
 }
@@ -111,13 +113,44 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 void PhysicsWorld::RemoveCollider(Collider2D& collider, Removal removal) {
   DropShape(collider, removal);
   Attach(collider, nullptr);
+  Leave(collider);
   Collider2D* last = colliders_.back();
   colliders_[collider.slot_] = last;
-  watched_[collider.slot_] = watched_.back();
   last->slot_ = collider.slot_;
   colliders_.pop_back();
-  watched_.pop_back();
   collider.world_ = nullptr;
+}
+
+size_t PhysicsWorld::GroupOf(const Collider2D& collider) const {
+  return collider.body_ ? kBodyGroup : static_cast<size_t>(LayerIndex(collider.layer_));
+}
+
+PhysicsWorld::Watched& PhysicsWorld::WatchOf(const Collider2D& collider) {
+  return groups_[collider.group_].members[collider.member_];
+}
+
+void PhysicsWorld::Join(Collider2D& collider, Watched watch) {
+  collider.group_ = GroupOf(collider);
+  std::vector<Watched>& members = groups_[collider.group_].members;
+  collider.member_ = members.size();
+  members.push_back(watch);
+}
+
+void PhysicsWorld::Leave(Collider2D& collider) {
+  std::vector<Watched>& members = groups_[collider.group_].members;
+  Watched& gap = members[collider.member_];
+  gap = members.back();
+  gap.collider->member_ = collider.member_;
+  members.pop_back();
+}
+
+void PhysicsWorld::Regroup(Collider2D& collider) {
+  if (collider.group_ == GroupOf(collider)) return;
+  const Watched watch = WatchOf(collider);
+  Leave(collider);
+  Join(collider, watch);
+  // The newcomer may be out of place: the group is checked whole at its next query.
+  groups_[collider.group_].synced = 0;
 }
 
 void PhysicsWorld::DeliverExitsOf(const Collider2D& collider) { triggers_.DeliverExitsOf(collider.Id()); }
@@ -133,7 +166,7 @@ bool PhysicsWorld::CheckedGeometry(const Collider2D& collider, ShapeGeometry& ge
 void PhysicsWorld::MakeShape(Collider2D& collider) {
   ShapeGeometry geometry;
   if (!CheckedGeometry(collider, geometry)) return;
-  watched_[collider.slot_].placed = collider.transform()->worldVersion();
+  WatchOf(collider).placed = collider.transform()->worldVersion();
   collider.shape_ = space_.CreateShape(DefOf(collider, std::move(geometry)));
 }
 
@@ -217,6 +250,7 @@ void PhysicsWorld::Attach(Collider2D& collider, Rigidbody2D* body) {
   if (collider.body_) std::erase(collider.body_->colliders_, &collider);
   collider.body_ = body;
   if (body) body->colliders_.push_back(&collider);
+  Regroup(collider);
   if (collider.shape_ >= 0) space_.SetMotion(collider.shape_, MotionOf(body), body ? body->key_ : -1);
 }
 
@@ -252,12 +286,13 @@ void PhysicsWorld::SyncLayer(Collider2D& collider) {
   if (layer == collider.layer_) return;
   collider.layer_ = layer;
   CheckLayer(collider, layer);
+  Regroup(collider);
   if (collider.shape_ >= 0) space_.SetLayer(collider.shape_, LayerIndex(layer));
 }
 
 void PhysicsWorld::SyncPlacement(Collider2D& collider) {
   const Transform& transform = *collider.transform();
-  watched_[collider.slot_].placed = transform.worldVersion();
+  WatchOf(collider).placed = transform.worldVersion();
   if (transform.parent() != collider.parent_) {
     collider.parent_ = transform.parent();
     Attach(collider, FindBody(collider));
@@ -271,29 +306,54 @@ void PhysicsWorld::SyncPlacement(Collider2D& collider) {
 
 // A transform's world stamp moves whenever it or an ancestor changed, so only the colliders
 // that moved are placed again, and while no transform at all changed not even the stamps
-// are read. The stamps are read from the compact list beside the colliders, one transform
-// each, so the reads of many colliders overlap.
-void PhysicsWorld::SyncMoved() {
-  uint64_t latest = Transform::LatestVersion();
+// are read. The stamps are read from the compact lists of the groups, one transform each, so
+// the reads of many colliders overlap.
+void PhysicsWorld::SyncMoved(uint32_t layers) {
+  const uint64_t latest = Transform::LatestVersion();
   if (latest == syncedVersion_) return;
-  syncedVersion_ = latest;
-  for (size_t i = 0; i < watched_.size(); ++i) {
-    if (watched_[i].transform->worldVersion() != watched_[i].placed) SyncPlacement(*colliders_[i]);
+  if (Transform::ParentChanges() != parentChangesSeen_) {
+    parentChangesSeen_ = Transform::ParentChanges();
+    syncedVersion_ = latest;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+      const Watched& watch = WatchOf(*colliders_[i]);
+      if (watch.transform->worldVersion() != watch.placed) SyncPlacement(*colliders_[i]);
+    }
+    for (Group& group : groups_) group.synced = latest;
+    return;
+  }
+  SyncGroup(groups_[kBodyGroup], latest);
+  for (uint32_t bits = layers; bits != 0; bits &= bits - 1) {
+    SyncGroup(groups_[static_cast<size_t>(std::countr_zero(bits))], latest);
+  }
+  if (layers == kAllLayerBits) syncedVersion_ = latest;
+}
+
+void PhysicsWorld::SyncGroup(Group& group, uint64_t latest) {
+  if (group.synced == latest) return;
+  group.synced = latest;
+  // No parent changed since every collider was last checked (see SyncMoved), so placing one
+  // again attaches it to no other body and the group stays as it is while walked.
+  for (size_t i = 0; i < group.members.size(); ++i) {
+    const Watched& watch = group.members[i];
+    if (watch.transform->worldVersion() != watch.placed) {
+      assert(watch.transform->parent() == watch.collider->parent_);
+      SyncPlacement(*watch.collider);
+    }
   }
 }
 
 void PhysicsWorld::SyncTransforms() {
   for (Collider2D* collider : colliders_) SyncLayer(*collider);
-  SyncMoved();
+  SyncMoved(kAllLayerBits);
   space_.Optimize();
 }
 
-void PhysicsWorld::SyncBeforeQuery() {
+void PhysicsWorld::SyncBeforeQuery(int layerMask) {
   for (Rigidbody2D* body : bodies_) {
     if (body->bodyType_ == RigidbodyType2D::Static) continue;
     for (Collider2D* collider : body->colliders_) SyncLayer(*collider);
   }
-  SyncMoved();
+  SyncMoved(static_cast<uint32_t>(layerMask));
   space_.Optimize();
 }
 
@@ -424,7 +484,7 @@ int PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int la
 
 RaycastHit2D PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask) {
   if (!CheckCast(radius > 0.0f ? "CircleCast" : "Raycast", origin, radius, direction, distance)) return {};
-  SyncBeforeQuery();
+  SyncBeforeQuery(layerMask);
   return ToHit(space_.Cast(Vec2d(origin), radius, Vec2d(direction), distance, Filter(layerMask)));
 }
 
@@ -432,7 +492,7 @@ int PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float
                                 std::vector<RaycastHit2D>& results) {
   results.clear();
   if (!CheckCast(radius > 0.0f ? "CircleCastAll" : "RaycastAll", origin, radius, direction, distance)) return 0;
-  SyncBeforeQuery();
+  SyncBeforeQuery(layerMask);
   space_.CastAll(Vec2d(origin), radius, Vec2d(direction), distance, Filter(layerMask), hitScratch_);
   for (const SpaceHit& hit : hitScratch_) results.push_back(ToHit(hit));
   return static_cast<int>(results.size());
@@ -440,7 +500,7 @@ int PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float
 
 Collider2D* PhysicsWorld::OverlapCircle(Vec2 point, float radius, int layerMask) {
   if (!CheckArea("OverlapCircle", point, {radius, radius}, 0.0f)) return nullptr;
-  SyncBeforeQuery();
+  SyncBeforeQuery(layerMask);
   int32_t shape = space_.OverlapCircle(Vec2d(point), radius, Filter(layerMask));
   return shape >= 0 ? ColliderOf(shape) : nullptr;
 }
@@ -448,7 +508,7 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 point, float radius, int layerMask)
 int PhysicsWorld::OverlapCircleAll(Vec2 point, float radius, int layerMask, std::vector<Collider2D*>& results) {
   results.clear();
   if (!CheckArea("OverlapCircleAll", point, {radius, radius}, 0.0f)) return 0;
-  SyncBeforeQuery();
+  SyncBeforeQuery(layerMask);
   space_.OverlapCircleAll(Vec2d(point), radius, Filter(layerMask), shapeScratch_);
   ToColliders(results);
   return static_cast<int>(results.size());
@@ -456,7 +516,7 @@ int PhysicsWorld::OverlapCircleAll(Vec2 point, float radius, int layerMask, std:
 
 Collider2D* PhysicsWorld::OverlapBox(Vec2 point, Vec2 size, float angle, int layerMask) {
   if (!CheckArea("OverlapBox", point, size, angle)) return nullptr;
-  SyncBeforeQuery();
+  SyncBeforeQuery(layerMask);
   int32_t shape = space_.OverlapBox(Vec2d(point), Vec2d(size) * 0.5, angle, Filter(layerMask));
   return shape >= 0 ? ColliderOf(shape) : nullptr;
 }
@@ -464,7 +524,7 @@ Collider2D* PhysicsWorld::OverlapBox(Vec2 point, Vec2 size, float angle, int lay
 int PhysicsWorld::OverlapBoxAll(Vec2 point, Vec2 size, float angle, int layerMask, std::vector<Collider2D*>& results) {
   results.clear();
   if (!CheckArea("OverlapBoxAll", point, size, angle)) return 0;
-  SyncBeforeQuery();
+  SyncBeforeQuery(layerMask);
   space_.OverlapBoxAll(Vec2d(point), Vec2d(size) * 0.5, angle, Filter(layerMask), shapeScratch_);
   ToColliders(results);
   return static_cast<int>(results.size());

@@ -10,9 +10,10 @@
 // changed to where it now is, with or without a rigid body, so anything moved by code is hit
 // where it was put. The transforms' change stamps keep that cheap: while no transform at all
 // changed since the last look nothing is read, else each collider's stamp is compared (a few
-// nanoseconds each) and only the moved ones are placed again. A new layer is taken
-// before a query by the colliders of moving bodies, by the rest at the next fixed step or
-// SyncTransforms.
+// nanoseconds each) and only the moved ones are placed again. A query compares only the
+// colliders it could find: those on its layers and those of rigid bodies (see Group). A new
+// layer is taken before a query by the colliders of moving bodies, by the rest at the next
+// fixed step or SyncTransforms.
 //
 // The shapes live in the physics space in double precision; the world converts the game's
 // float vectors on the way in and rounds results to floats on the way out.
@@ -24,6 +25,7 @@
 // Layer masks are ints with one bit per layer (-1 = every layer), as Content::GetMask makes.
 // Bad query input (a non-finite value, a negative radius or distance) logs one error line
 // and finds nothing.
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -100,8 +102,9 @@ class PhysicsWorld final : public EngineService {
   void Attach(Collider2D& collider, Rigidbody2D* body);
   void SyncLayer(Collider2D& collider);
   void SyncPlacement(Collider2D& collider);
-  void SyncMoved();
-  void SyncBeforeQuery();
+  /// Places again the moved colliders a query on these layers could find.
+  void SyncMoved(uint32_t layers);
+  void SyncBeforeQuery(int layerMask);
 
   void StepBody(Rigidbody2D& body, float dt);
   void MoveBody(Rigidbody2D& body, Vec2 delta, float turn, Vec2& center);
@@ -117,18 +120,43 @@ class PhysicsWorld final : public EngineService {
   bool queriesHitTriggers_ = true;
   PhysicsSpace space_;
   TriggerDispatcher triggers_;
-  // Beside each collider (same index): its transform and that transform's world stamp when
-  // the collider was last placed.
+  // A collider's transform and that transform's world stamp when the collider was last placed.
   struct Watched {
     const Transform* transform = nullptr;
     uint64_t placed = 0;
+    Collider2D* collider = nullptr;
   };
 
+  // Colliders by what a query can find of them: one group per layer for the colliders
+  // without a rigid body (their layer in the space), and one for every collider of a body,
+  // whatever its layer (a query takes a body collider's new layer first). A query compares
+  // the stamps of its layers' groups and of the body group only: a crowd moved by code and
+  // queried one by one on another layer (enemies looking for the soldier) would otherwise
+  // have every collider's stamp read once per query. A collider left out stays where it was
+  // placed until a query on its layer, the next fixed step or SyncTransforms; none of them
+  // can tell, since a query never finds a shape off its layers.
+  static constexpr size_t kBodyGroup = 32;
+  struct Group {
+    std::vector<Watched> members;
+    uint64_t synced = 0;  // Transform::LatestVersion() when every member was last checked
+  };
+  size_t GroupOf(const Collider2D& collider) const;
+  Watched& WatchOf(const Collider2D& collider);
+  void Join(Collider2D& collider, Watched watch);
+  void Leave(Collider2D& collider);
+  /// Moves the collider to the group its layer and body now make it one of.
+  void Regroup(Collider2D& collider);
+  void SyncGroup(Group& group, uint64_t latest);
+
   std::vector<Collider2D*> colliders_;
-  std::vector<Watched> watched_;
+  std::array<Group, kBodyGroup + 1> groups_;
   std::vector<Rigidbody2D*> bodies_;
   int64_t nextBodyKey_ = 0;
   uint64_t syncedVersion_ = 0;  // Transform::LatestVersion() when every collider was last checked
+  // Transform::ParentChanges() at the last check of every collider. A collider whose parent
+  // changed may join another body, which changes the order of that body's colliders; while
+  // a parent changed since, a query checks every collider in list order, as the fixed step does.
+  uint64_t parentChangesSeen_ = 0;
   std::vector<SpaceHit> hitScratch_;
   std::vector<int32_t> shapeScratch_;
 };

@@ -298,6 +298,48 @@ TEST_F(QueryTest, QueriesSeeCollidersWhereCodeMovedThemWithOrWithoutABody) {
   EXPECT_EQ(NameOf(Physics2D::OverlapPoint({9, 9}, 1 << 7)), "crate");
 }
 
+// A query compares the stamps of its own layers and of bodies only: what other layers' queries
+// skipped must still be found where it now is.
+TEST_F(QueryTest, CollidersMovedBetweenQueriesOnOtherLayersAreFoundWhereTheyNowAre) {
+  Box("soldier", {0, 0}, {1, 1}, 9);
+  std::vector<BoxCollider2D*> crowd;
+  for (int i = 0; i < 4; ++i) crowd.push_back(Box("walker " + std::to_string(i), {10.0f + i * 5.0f, 0}, {1, 1}, 10));
+  for (int i = 0; i < 4; ++i) {
+    crowd[static_cast<size_t>(i)]->transform()->SetPosition({10.0f + i * 5.0f, 3});
+    ASSERT_EQ(NameOf(Physics2D::OverlapPoint({0, 0}, 1 << 9)), "soldier");
+  }
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(NameOf(Physics2D::OverlapPoint({10.0f + i * 5.0f, 3}, 1 << 10)), "walker " + std::to_string(i));
+    EXPECT_EQ(Physics2D::OverlapPoint({10.0f + i * 5.0f, 0}, 1 << 10), nullptr);
+  }
+
+  // A collider taking another layer is found on it, after moves seen by neither layer.
+  crowd[0]->gameObject()->SetLayer(7);
+  Frame();
+  crowd[0]->transform()->SetPosition({-10, 0});
+  ASSERT_EQ(NameOf(Physics2D::OverlapPoint({0, 0}, 1 << 9)), "soldier");
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({-10, 0}, 1 << 7)), "walker 0");
+  EXPECT_EQ(Physics2D::OverlapPoint({-10, 0}, 1 << 10), nullptr);
+
+  // A collider given a body after a move no query of its layer saw is found where it went.
+  crowd[3]->transform()->SetPosition({25, -3});
+  ASSERT_EQ(NameOf(Physics2D::OverlapPoint({0, 0}, 1 << 9)), "soldier");
+  crowd[3]->gameObject()->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({25, -3}, 1 << 10)), "walker 3");
+
+  // A collider put under a body moves with it, whichever layer was asked in between.
+  CircleCollider2D* mover = Circle("mover", {0, -10}, 0.5f, 9);
+  mover->gameObject()->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  crowd[1]->transform()->SetParent(mover->transform(), false);
+  crowd[1]->transform()->SetLocalPosition({2, 0, 0});
+  ASSERT_EQ(NameOf(Physics2D::OverlapPoint({0, 0}, 1 << 9)), "soldier");
+  EXPECT_EQ(crowd[1]->attachedRigidbody(), mover->gameObject()->GetComponent<Rigidbody2D>());
+  mover->transform()->SetPosition({0, -20});
+  ASSERT_EQ(NameOf(Physics2D::OverlapPoint({0, 0}, 1 << 9)), "soldier");
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({2, -20}, 1 << 10)), "walker 1");
+  EXPECT_EQ(Physics2D::OverlapPoint({2, -10}, 1 << 10), nullptr);
+}
+
 struct MoveCase {
   const char* name;
   std::function<void(Transform& holder, Transform& crate, Transform& elsewhere)> move;
