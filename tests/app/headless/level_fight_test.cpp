@@ -9,58 +9,38 @@
 #include <string>
 #include <vector>
 
-#include "support/app_process.h"
 #include "support/dump_reading.h"
-#include "support/scratch_dir.h"
+#include "support/scripted_app_run.h"
 
 namespace evacapp {
 namespace {
 
 using engine::test_support::ComponentOf;
-using engine::test_support::ReadFile;
-using engine::test_support::RunApp;
-using engine::test_support::ScratchDir;
-using engine::test_support::WriteFile;
+using engine::test_support::ScriptedAppRun;
+using engine::test_support::ScriptLine;
 using nlohmann::json;
 
 constexpr int kGameOver = 2;  // GameState::GameOver
 constexpr int kPlaying = 1;   // GameState::Playing
 constexpr int kDeath = 5;     // ENEMYSTATE::DEATH
 
-std::string Line(int frame, const std::string& rest) {
-  return "{\"frame\": " + std::to_string(frame) + ", " + rest + "}\n";
-}
-
 // The mission panel's start button, as the player presses it.
-std::string BeginTheMission() { return Line(30, "\"call\": \"MenuManager.BeginGame\""); }
+std::string BeginTheMission() { return ScriptLine(30, "\"call\": \"MenuManager.BeginGame\""); }
 
 // One press of the fire button every 16 frames, as fast as the pistol fires.
 std::string KeepFiring(int from, int to) {
   std::string script;
   for (int frame = from; frame < to; frame += 16) {
-    script += Line(frame, "\"button\": \"Shoot\", \"state\": \"down\"");
-    script += Line(frame + 1, "\"button\": \"Shoot\", \"state\": \"up\"");
+    script += ScriptLine(frame, "\"button\": \"Shoot\", \"state\": \"down\"");
+    script += ScriptLine(frame + 1, "\"button\": \"Shoot\", \"state\": \"up\"");
   }
   return script;
 }
 
-// A level played as a player reaches it, on a store of its own; dumps are read back by name.
-class LevelPlay {
- public:
-  LevelPlay(int level, const std::string& script, int frames) {
-    WriteFile(dir_ / "run.jsonl", script);
-    auto run = RunApp({"--headless", "--play", std::to_string(level), "--frames", std::to_string(frames), "--prefs",
-                       dir_ / "prefs.sqlite", "--input", dir_ / "run.jsonl"});
-    exitCode = run.exitCode;
-    err = run.err;
-  }
-  json Dump(const std::string& name) const { return json::parse(ReadFile(dir_ / name)); }
-
-  int exitCode = -1;
-  std::string err;
-
- private:
-  ScratchDir dir_;
+// A level played as a player reaches it, on a store of its own.
+struct LevelPlay : ScriptedAppRun {
+  LevelPlay(int level, const std::string& script, int frames)
+      : ScriptedAppRun({"--play", std::to_string(level)}, script, frames) {}
 };
 
 const json* FieldsOf(const json& object, const std::string& type) {
@@ -87,12 +67,12 @@ bool SamePlace(const json& a, const json& b) {
          std::fabs(a["position"][1].get<float>() - b["position"][1].get<float>()) < 1e-3f;
 }
 
-void ExpectNoErrorLine(const json& dump) {
+void ExpectNoErrorScriptLine(const json& dump) {
   for (const json& line : dump["log"]) EXPECT_NE(line["level"], "error") << line["text"];
 }
 
 TEST(LevelFight, ASoldierWhoKeepsFiringKillsTheEnemiesAsTheyComeAndTheirCoinsFallWhereTheyDie) {
-  LevelPlay play(1, BeginTheMission() + KeepFiring(60, 1500) + Line(1500, "\"dump\": \"fight.json\""), 1500);
+  LevelPlay play(1, BeginTheMission() + KeepFiring(60, 1500) + ScriptLine(1500, "\"dump\": \"fight.json\""), 1500);
   ASSERT_EQ(play.exitCode, 0) << play.err;
   const json dump = play.Dump("fight.json");
   EXPECT_EQ(GameStateOf(dump), kPlaying) << "still on his feet";
@@ -117,7 +97,7 @@ TEST(LevelFight, ASoldierWhoKeepsFiringKillsTheEnemiesAsTheyComeAndTheirCoinsFal
     for (const json* enemy : dead) coinsWhereTheyFell += SamePlace(*coin, *enemy) ? 1 : 0;
   }
   EXPECT_GT(coinsWhereTheyFell, 0);
-  ExpectNoErrorLine(dump);
+  ExpectNoErrorScriptLine(dump);
 }
 
 // Standing still with the gun down, the soldier is unhurt until the first enemies reach him,
@@ -126,7 +106,9 @@ TEST(LevelFight, EveryLevelIsLostByASoldierWhoStandsStillWithoutFiring) {
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE("Level " + std::to_string(level));
     LevelPlay play(
-        level, BeginTheMission() + Line(180, "\"dump\": \"early.json\"") + Line(1500, "\"dump\": \"end.json\""), 1500);
+        level,
+        BeginTheMission() + ScriptLine(180, "\"dump\": \"early.json\"") + ScriptLine(1500, "\"dump\": \"end.json\""),
+        1500);
     ASSERT_EQ(play.exitCode, 0) << play.err;
     const json early = play.Dump("early.json");
     EXPECT_EQ(GameStateOf(early), kPlaying);
@@ -138,7 +120,7 @@ TEST(LevelFight, EveryLevelIsLostByASoldierWhoStandsStillWithoutFiring) {
     for (const json* enemy : ObjectsWith(end, "SmartEnemyGrounded")) {
       EXPECT_NE((*FieldsOf(*enemy, "SmartEnemyGrounded"))["enemyState"], kDeath) << (*enemy)["name"];
     }
-    ExpectNoErrorLine(end);
+    ExpectNoErrorScriptLine(end);
   }
 }
 
