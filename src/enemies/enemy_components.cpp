@@ -19,6 +19,8 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
       .Base<Enemy>()
       .Method("AnimMeleeAttackStart", &SmartEnemyGrounded::AnimMeleeAttackStart)
       .Method("AnimMeleeAttackEnd", &SmartEnemyGrounded::AnimMeleeAttackEnd)
+      .Method("AnimRangeAttack", &SmartEnemyGrounded::AnimRangeAttack)
+      .Method("AnimThrowAttack", &SmartEnemyGrounded::AnimThrowAttack)
       .Method("CallMinion", &SmartEnemyGrounded::CallMinion)
       .Method("AllowCheckAttack", &SmartEnemyGrounded::AllowCheckAttack);
   registry.Register<CheckTargetHelper>("CheckTargetHelper");

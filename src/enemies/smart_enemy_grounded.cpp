@@ -29,6 +29,8 @@ void SmartEnemyGrounded::Start() {
   isSocking = false;
   isPlaying = true;
   meleeAttack = GetComponent<EnemyMeleeAttack>();
+  rangeAttack = GetComponent<EnemyRangeAttack>();
+  throwAttack = GetComponent<EnemyThrowAttack>();
   if (meleeAttack) engine::SetActiveIfSet(meleeAttack->MeleeObj, attackType == ATTACKTYPE::MELEE);
   spawnItem = GetComponent<SpawnItemHelper>();
 }
@@ -78,14 +80,38 @@ void SmartEnemyGrounded::FaceWhereItWalks() {
   }
 }
 
+// Gunners and throwers take the same cycle as a melee enemy with their own component: the
+// rules drive only the melee one from here, which would leave an enemy that shoots or
+// throws walking into the soldier without ever attacking.
 void SmartEnemyGrounded::CheckAttack() {
-  if (attackType != ATTACKTYPE::MELEE || !meleeAttack) return;
-  if (!meleeAttack->AllowAction()) return;
-  if (meleeAttack->CheckPlayer(isFacingRight())) {
+  switch (attackType) {
+    case ATTACKTYPE::MELEE:
+      AttackCycle(
+          meleeAttack.Get(), [this](EnemyMeleeAttack& a) { return a.CheckPlayer(isFacingRight()); }, "melee");
+      break;
+    case ATTACKTYPE::RANGE:
+      AttackCycle(
+          rangeAttack.Get(), [this](EnemyRangeAttack& a) { return a.CheckPlayer(isFacingRightWalking()); }, "shoot");
+      break;
+    case ATTACKTYPE::THROW:
+      AttackCycle(
+          throwAttack.Get(), [](EnemyThrowAttack& a) { return a.CheckPlayer(); }, "throw");
+      break;
+    case ATTACKTYPE::NONE:
+      break;
+  }
+}
+
+// A closed cool-down waits; a target in reach starts the attack and its clip; with none, an
+// enemy whose attack is over walks on.
+template <class Attack, class InReach>
+void SmartEnemyGrounded::AttackCycle(Attack* attack, InReach inReach, const char* trigger) {
+  if (!attack || !attack->AllowAction()) return;
+  if (inReach(*attack)) {
     enemyState = ENEMYSTATE::ATTACK;
-    meleeAttack->Action();
-    AnimSetTrigger("melee");
-  } else if (!meleeAttack->isAttacking && enemyState == ENEMYSTATE::ATTACK) {
+    attack->Action();
+    AnimSetTrigger(trigger);
+  } else if (!attack->isAttacking && enemyState == ENEMYSTATE::ATTACK) {
     enemyState = ENEMYSTATE::WALK;
   }
 }
@@ -113,6 +139,14 @@ void SmartEnemyGrounded::AnimMeleeAttackStart() {
 
 void SmartEnemyGrounded::AnimMeleeAttackEnd() {
   if (meleeAttack) meleeAttack->EndCheck4Hit();
+}
+
+void SmartEnemyGrounded::AnimRangeAttack() {
+  if (rangeAttack) rangeAttack->Shoot(isFacingRightWalking());
+}
+
+void SmartEnemyGrounded::AnimThrowAttack() {
+  if (throwAttack) throwAttack->Throw(isFacingRightWalking());
 }
 
 void SmartEnemyGrounded::Stun(float time) {

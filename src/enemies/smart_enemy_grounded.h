@@ -12,6 +12,8 @@
 // would look behind a walking enemy: enemy templates use a centred Circle or Box detector.
 #include "enemies/enemy.h"
 #include "enemies/enemy_melee_attack.h"
+#include "enemies/enemy_range_attack.h"
+#include "enemies/enemy_throw_attack.h"
 #include "enemies/spawn_item_helper.h"
 #include "platform/math/vec2.h"
 #include "platform/object/ref.h"
@@ -34,6 +36,10 @@ class SmartEnemyGrounded : public Enemy {
   /// Animation events of the "melee" clip: the strike lands, the strike is over.
   void AnimMeleeAttackStart();
   void AnimMeleeAttackEnd();
+  /// Animation events of the "shoot" and "throw" clips: the shot or the throw leaves, the
+  /// way the enemy faces as it walks.
+  void AnimRangeAttack();
+  void AnimThrowAttack();
 
   /// A reaction only while playing and not stunned: sound, knock-back, "hit", a drop
   /// chance and the push.
@@ -57,12 +63,16 @@ class SmartEnemyGrounded : public Enemy {
   void Walk();
   void FaceWhereItWalks();
   void CheckAttack();
+  template <class Attack, class InReach>
+  void AttackCycle(Attack* attack, InReach inReach, const char* trigger);
   engine::Routine StunCo(float time);
   engine::Routine DisableEnemy(float delay);
 
   float velocityXSmoothing = 0.0f;
   bool allowCheckAttack = true;
   engine::Ref<EnemyMeleeAttack> meleeAttack;
+  engine::Ref<EnemyRangeAttack> rangeAttack;
+  engine::Ref<EnemyThrowAttack> throwAttack;
   engine::Ref<SpawnItemHelper> spawnItem;
   engine::Vec2 finalSpeed{0.0f, 0.0f};  ///< the velocity applied this frame, world units per second
 };

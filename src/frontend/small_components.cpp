@@ -10,6 +10,7 @@
 #include "frontend/rotate_around.h"
 #include "frontend/shell_particle_sound.h"
 #include "frontend/sorting_order_layer.h"
+#include "frontend/sound_on_enable.h"
 #include "platform/content/component_registry.h"
 #include "platform/render/particle_emitter.h"
 
@@ -31,6 +32,7 @@ void RegisterSmallComponents(engine::ComponentRegistry& registry) {
   registry.Register<ShellParticleSound>("ShellParticleSound")
       .Method(engine::ParticleEmitter::kGroundOperation, &ShellParticleSound::OnParticleGround);
   registry.Register<BezierCollider2D>("BezierCollider2D");
+  registry.Register<SoundOnEnable>("SoundOnEnable");
 }
 
 }  // namespace evacgame

@@ -1,17 +1,22 @@
 // The game's own levels in the game's own level scene: each loads cleanly with the soldier on
-// its spawn point and everything in reach, and the street with the city behind it fills
-// every screen shape all along the level.
+// its spawn point and everything in reach, its enemies grow harder level by level, and the
+// street with the city behind it fills every screen shape all along the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/session/game_session.h"
 #include "backend/sdl/sdl_image_source.h"
 #include "core/level_wave.h"
+#include "enemies/smart_enemy_grounded.h"
+#include "platform/anim/animator.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/memory_prefs_backend.h"
@@ -86,13 +91,13 @@ TEST(LevelContentTest, EveryLevelLoadsCleanlyWithTheSoldierOnItsSpawnPointAndEve
     EXPECT_EQ(soldier->transform()->position(), spawn->position());
 
     // The soldier walks the band of heights his controller keeps, half a unit inside the
-    // camera's bounds: the spawn point and every prop and pickup must lie where he can go.
+    // camera's bounds: the spawn point and every prop, pickup and enemy must lie where he can go.
     const PlayerController* walker = soldier->GetComponent<PlayerController>();
     const CameraFollow* camera = CameraFollow::Instance();
     ASSERT_NE(walker, nullptr);
     ASSERT_NE(camera, nullptr);
     std::vector<const engine::Transform*> placed{spawn};
-    for (const char* group : {"Props", "Pickups"}) {
+    for (const char* group : {"Props", "Pickups", "Enemies"}) {
       const engine::Transform* items = content->Find(group);
       ASSERT_NE(items, nullptr) << group;
       EXPECT_GT(items->childCount(), 0u) << group;
@@ -104,6 +109,56 @@ TEST(LevelContentTest, EveryLevelLoadsCleanlyWithTheSoldierOnItsSpawnPointAndEve
       EXPECT_LE(p.y, walker->limitAbovePos) << item->gameObject()->name();
       EXPECT_GE(p.x, camera->limitLeft + 0.5f) << item->gameObject()->name();
       EXPECT_LE(p.x, camera->limitRight - 0.5f) << item->gameObject()->name();
+    }
+  }
+}
+
+// Each level a harder fight than the last: level 1 brings Grunts and Runners, level 2 adds
+// Brutes and a Bloater, level 3 every kind with the Warlord near the end; more health to
+// cut through each time, every enemy ahead of the soldier and some rising from the ground.
+TEST(LevelContentTest, EachLevelIsAHarderFightThanTheLastWithTheWarlordAtTheEndOfTheLast) {
+  const std::set<std::string> kinds[kLevels] = {
+      {"Grunt", "Runner"},
+      {"Grunt", "Runner", "Brute", "Bloater"},
+      {"Grunt", "Runner", "Brute", "Bloater", "Hazmat", "Gunner", "Warlord"},
+  };
+  long lastHealth = 0;
+  size_t lastCount = 0;
+  for (int level = 1; level <= kLevels; ++level) {
+    SCOPED_TRACE("Level " + std::to_string(level));
+    PlayedLevel game(level);
+    ASSERT_TRUE(game.started);
+    const engine::Transform* content = LevelWave::Instance()->transform();
+    const engine::Transform* foes = content->Find("Enemies");
+    ASSERT_NE(foes, nullptr);
+    const float spawnX = content->Find("PlayerShowpoint")->position().x;
+    std::map<std::string, std::vector<float>> placed;  // kind: where each stands along the street
+    long health = 0;
+    int burrowing = 0;
+    float farthest = spawnX;
+    for (const engine::Transform* foe : foes->children()) {
+      const auto* enemy = foe->gameObject()->GetComponent<SmartEnemyGrounded>();
+      const auto* animator = foe->gameObject()->GetComponent<engine::Animator>();
+      ASSERT_TRUE(enemy && animator && animator->animationSet()) << foe->gameObject()->name();
+      EXPECT_FALSE(enemy->IsRefused()) << foe->gameObject()->name();
+      const std::string& set = animator->animationSet().path();  // "Enemies/KIND"
+      placed[set.substr(set.find('/') + 1)].push_back(foe->position().x);
+      health += enemy->health;
+      if (enemy->startBehavior == STARTBEHAVIOR::BURROWUP) ++burrowing;
+      EXPECT_GT(foe->position().x, spawnX + 5.0f) << foe->gameObject()->name() << " stands ahead of the soldier";
+      farthest = std::max(farthest, foe->position().x);
+    }
+    std::set<std::string> present;
+    for (const auto& [kind, xs] : placed) present.insert(kind);
+    EXPECT_EQ(present, kinds[level - 1]);
+    EXPECT_GT(health, lastHealth);
+    EXPECT_GE(foes->childCount(), lastCount);
+    EXPECT_GE(burrowing, 2) << "some rise out of the ground";
+    lastHealth = health;
+    lastCount = foes->childCount();
+    if (placed.contains("Warlord")) {
+      ASSERT_EQ(placed["Warlord"].size(), 1u);
+      EXPECT_GT(placed["Warlord"][0], farthest - 5.0f) << "the boss waits near the end of the street";
     }
   }
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "enemies/enemy_range.h"
+#include "enemies/enemy_range_attack.h"
+#include "enemies/enemy_throw_attack.h"
 #include "enemies/spawn_item_helper.h"
 #include "enemies/spawn_object_on_die.h"
 #include "platform/anim/animator.h"
@@ -177,6 +179,41 @@ TEST_F(SmartEnemyGroundedTest, AStrikeLandsFromTheAnimationAndTheEnemyHoldsItsAt
   Step(5);
   EXPECT_GT(X(*enemy), standing);
   EXPECT_EQ(soldier->taken.size(), 1u);
+}
+
+// A gunner and a thrower take the melee enemy's cycle with their own component: they stand
+// to attack a target in reach, and their clip's event shoots or throws the way they walk.
+TEST_F(SmartEnemyGroundedTest, AGunnerShootsAndAThrowerThrowsThroughTheirOwnAttacks) {
+  const int player = 1 << session->content().NameToLayer("Player");
+  DamageProbe* soldier = Soldier({-1.5f, 0});  // seen by the detector, in the gun's reach
+  SmartEnemyGrounded* gunner = Spawn({0, 0});
+  gunner->attackType = ATTACKTYPE::RANGE;
+  auto* gun = gunner->gameObject()->AddComponent<EnemyRangeAttack>();
+  gun->enemyLayer = player;
+  gun->checkPoint = gunner->transform();
+  gun->firePoint = gunner->transform();
+  Step();
+  Play();
+  StepFor(1.05f);  // a gun's first cool-down counts from the start of the game clock
+  ASSERT_EQ(gunner->enemyState, ENEMYSTATE::ATTACK);
+  EXPECT_TRUE(gun->isAttacking);
+  const float standing = X(*gunner);
+  gunner->AnimRangeAttack();
+  Step();
+  ASSERT_EQ(soldier->taken.size(), 1u) << "the shot went the way the gunner walked, toward the soldier";
+  EXPECT_GE(soldier->taken[0].damage, 27.0f);
+  EXPECT_LE(soldier->taken[0].damage, 30.0f);
+  StepFor(0.5f);
+  EXPECT_FLOAT_EQ(X(*gunner), standing) << "a gunner stands to shoot";
+
+  SmartEnemyGrounded* thrower = Spawn({1, 0});
+  thrower->attackType = ATTACKTYPE::THROW;
+  auto* arm = thrower->gameObject()->AddComponent<EnemyThrowAttack>();
+  arm->targetPlayer = player;
+  arm->checkPoint = thrower->transform();
+  arm->throwPosition = thrower->transform();
+  StepFor(0.6f);
+  EXPECT_EQ(thrower->enemyState, ENEMYSTATE::ATTACK) << "a thrower stands to throw at a target in reach";
 }
 
 TEST_F(SmartEnemyGroundedTest, TheBodyGoesWithTheFireAtOnceOrAfterItsDieClipAndTwoSeconds) {

@@ -15,6 +15,7 @@
 #include "frontend/auto_disable_particle_system_helper.h"
 #include "frontend/shell_particle_sound.h"
 #include "frontend/sound_manager.h"
+#include "frontend/sound_on_enable.h"
 #include "platform/anim/animation_set.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_service.h"
@@ -26,6 +27,7 @@
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/time.h"
+#include "progress/global_value.h"
 
 namespace evacgame {
 namespace {
@@ -318,6 +320,40 @@ TEST_F(SmallEffectsTest, AShellSoundsOnceWhenItFirstLandsAfterEachSwitchOn) {
     }
     engine::Destroy(shells);
   }
+}
+
+// A burst's sound: one of its clips at each switch-on, new or pooled, through the sound
+// manager, so the player's sound switch silences it too.
+TEST_F(SmallEffectsTest, SoundOnEnablePlaysOneOfItsClipsAtEverySwitchOnWhileSoundIsOn) {
+  engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+  struct Case {
+    bool soundOn;
+    size_t starts;  // over two switch-ons
+  };
+  const Case cases[] = {{true, 2}, {false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.soundOn ? "sound on" : "sound off");
+    GlobalValue::isSound = c.soundOn;
+    audio->Clear();
+    GameObject* burst = Effect([&](GameObject& o) {
+      auto* sound = o.AddComponent<SoundOnEnable>();
+      sound->sounds = {Clip("Sounds/Splat_1"), Clip("Sounds/Splat_2")};
+      sound->volume = 0.7f;
+    });
+    Step(30);
+    burst->SetActive(false);
+    Step();
+    burst->SetActive(true);
+    Step();
+    const size_t starts = audio->StartsOf("Sounds/Splat_1").size() + audio->StartsOf("Sounds/Splat_2").size();
+    EXPECT_EQ(starts, c.starts);
+    EXPECT_EQ(audio->starts().size(), c.starts) << "nothing else plays";
+    for (const engine::PlaybackStart& start : audio->starts()) {
+      EXPECT_NEAR(start.volume, SoundManager::SoundVolume() * 0.7f, 1e-6f);
+    }
+    engine::Destroy(burst);
+  }
+  GlobalValue::isSound = true;
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/session/game_session.h"
 #include "core/game_manager.h"
+#include "core/level_wave.h"
 #include "platform/anim/animator.h"
 #include "platform/content/content.h"
+#include "platform/content/json_field_writer.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
@@ -17,6 +21,7 @@
 #include "platform/render/sprite_sheet.h"
 #include "player/player_components.h"
 #include "player/player_controller.h"
+#include "support/scene_lookup.h"
 
 namespace evacgame {
 namespace {
@@ -42,6 +47,28 @@ class SoldierContentTest : public ::testing::Test {
     engine::GameObject* object = session->content().Instantiate(*source, engine::Vec3{0, -2, 0}, std::nullopt);
     return object ? object->GetComponent<PlayerController>() : nullptr;
   }
+
+  // The level's soldier alone with these enemies (kind, place from him), the level's own sent away.
+  PlayerController* FacingOnly(const std::vector<std::pair<const char*, engine::Vec2>>& foes) {
+    engine::Destroy(LevelWave::Instance()->transform()->Find("Enemies")->gameObject());
+    auto* soldier =
+        engine::test_support::FindObject(session->engine().world(), "Soldier")->GetComponent<PlayerController>();
+    const engine::Vec3 at = soldier->transform()->position();
+    for (const auto& [kind, offset] : foes) {
+      auto source = session->content().resources().LoadTemplate(std::string("Enemies/") + kind);
+      EXPECT_TRUE(source) << kind;
+      if (source) session->content().Instantiate(*source, at + engine::Vec3(offset.x, offset.y, 0), std::nullopt);
+    }
+    Step();
+    GameManager::Instance()->StartGame();
+    return soldier;
+  }
+  static float HealthOf(PlayerController& soldier) {
+    engine::JsonFieldWriter writer([](engine::Object*) { return nlohmann::json(); });
+    soldier.Fields(writer);
+    return writer.Take()["currentHealth"].get<float>();
+  }
+  static bool Lost() { return GameManager::Instance()->State == GameState::GameOver; }
 
   std::unique_ptr<evacapp::GameSession> session;
 };
@@ -155,6 +182,41 @@ TEST_F(SoldierContentTest, WalksShootsStrikesAndDiesWithoutAContentComplaint) {
     if (line.text.starts_with("render: image")) continue;
     EXPECT_EQ(line.level, engine::LogLevel::Log) << line.text;
   }
+}
+
+// The soldier's health against the enemies' strikes: an unhurt soldier takes a handful of the
+// Brute's hammer blows before he falls, and a crowd of Grunts and Runners brings him down in
+// seconds.
+TEST_F(SoldierContentTest, AnUnhurtSoldierSurvivesAHandfulOfBruteStrikes) {
+  PlayerController* soldier = FacingOnly({{"Brute", {2.0f, 0.0f}}});
+  ASSERT_NE(soldier, nullptr);
+  float health = HealthOf(*soldier);
+  EXPECT_EQ(health, static_cast<float>(soldier->health));
+  int strikes = 0;
+  for (int frame = 0; frame < 60 * 60 && !Lost(); ++frame) {
+    Step();
+    if (HealthOf(*soldier) < health) {
+      ++strikes;
+      health = HealthOf(*soldier);
+    }
+  }
+  EXPECT_TRUE(Lost());
+  EXPECT_GE(strikes, 5) << "he stands four blows and falls to the fifth at the earliest";
+  EXPECT_LE(strikes, 7);
+}
+
+TEST_F(SoldierContentTest, ACrowdBringsTheSoldierDownInSeconds) {
+  PlayerController* soldier = FacingOnly({{"Grunt", {1.8f, 0.3f}},
+                                          {"Grunt", {2.2f, -0.3f}},
+                                          {"Grunt", {-1.8f, 0.2f}},
+                                          {"Grunt", {-2.2f, -0.2f}},
+                                          {"Runner", {3.0f, 0.1f}},
+                                          {"Runner", {-3.0f, -0.1f}}});
+  ASSERT_NE(soldier, nullptr);
+  Step(60 * 3);
+  EXPECT_FALSE(Lost()) << "not at the first blows";
+  for (int frame = 0; frame < 60 * 12 && !Lost(); ++frame) Step();
+  EXPECT_TRUE(Lost()) << "health left: " << HealthOf(*soldier);
 }
 
 }  // namespace

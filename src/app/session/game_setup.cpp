@@ -8,6 +8,7 @@
 #include "core/menu_components.h"
 #include "core/test_finish_level_btn.h"
 #include "enemies/barrel_components.h"
+#include "enemies/enemy_attack_components.h"
 #include "enemies/enemy_components.h"
 #include "enemies/health_bar_components.h"
 #include "frontend/flash_components.h"
@@ -39,6 +40,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPickupComponents(registry);
   RegisterBarrelComponents(registry);
   RegisterEnemyComponents(registry);
+  RegisterEnemyAttackComponents(registry);
   RegisterSmallComponents(registry);
   RegisterFlashComponents(registry);
   registry.Register<GameManager>("GameManager")

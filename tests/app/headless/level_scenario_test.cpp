@@ -7,19 +7,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/app_process.h"
 #include "support/dump_reading.h"
-#include "support/scratch_dir.h"
+#include "support/scripted_app_run.h"
 
 namespace evacapp {
 namespace {
 
 using engine::test_support::ComponentOf;
 using engine::test_support::ObjectNamed;
-using engine::test_support::ReadFile;
-using engine::test_support::RunApp;
-using engine::test_support::ScratchDir;
-using engine::test_support::WriteFile;
+using engine::test_support::ScriptedAppRun;
+using engine::test_support::ScriptLine;
 using nlohmann::json;
 
 // Opened directly, the level scene reports that once per load; nothing else may go wrong.
@@ -36,32 +33,16 @@ bool IsActive(const json& dump, const std::string& name) {
   return object && (*object)["active"].get<bool>();
 }
 
-// Runs the level scene with the script; dumps named in it are read back by name.
-class LevelRun {
- public:
-  explicit LevelRun(const std::string& script, int frames) {
-    WriteFile(dir_ / "run.jsonl", script);
-    auto run = RunApp({"--headless", "--scene", "Playing", "--frames", std::to_string(frames), "--prefs",
-                       dir_ / "prefs.sqlite", "--input", dir_ / "run.jsonl"});
-    exitCode = run.exitCode;
-    err = run.err;
-  }
-  json Dump(const std::string& name) const { return json::parse(ReadFile(dir_ / name)); }
-
-  int exitCode = -1;
-  std::string err;
-
- private:
-  ScratchDir dir_;
+// The level scene opened directly, as the scenarios below were written for.
+struct LevelRun : ScriptedAppRun {
+  LevelRun(const std::string& script, int frames) : ScriptedAppRun({"--scene", "Playing"}, script, frames) {}
 };
 
-std::string Line(int frame, const std::string& rest) {
-  return "{\"frame\": " + std::to_string(frame) + ", " + rest + "}\n";
-}
-
 TEST(LevelScenario, TheSoldierStartsTheMissionWalksAndPicksUpCoins) {
-  LevelRun run(Line(100, "\"call\": \"MenuManager.BeginGame\"") + Line(110, "\"axis\": \"Horizontal\", \"value\": 1") +
-                   Line(150, "\"axis\": \"Horizontal\", \"value\": 0") + Line(160, "\"dump\": \"end.json\""),
+  LevelRun run(ScriptLine(100, "\"call\": \"MenuManager.BeginGame\"") +
+                   ScriptLine(110, "\"axis\": \"Horizontal\", \"value\": 1") +
+                   ScriptLine(150, "\"axis\": \"Horizontal\", \"value\": 0") +
+                   ScriptLine(160, "\"dump\": \"end.json\""),
                160);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   json dump = run.Dump("end.json");
@@ -84,13 +65,13 @@ TEST(LevelScenario, EveryGunOfTheCatalogueFiresAtItsOwnRateAndSwapsToTheNext) {
   const int guns = 8;
   const int start = 120;
   const int span = 120;
-  std::string script = Line(30, "\"call\": \"MenuManager.BeginGame\"");
+  std::string script = ScriptLine(30, "\"call\": \"MenuManager.BeginGame\"");
   for (int i = 0; i < guns; ++i) {
     const int t = start + i * span;
-    if (i > 0) script += Line(t, "\"call\": \"UI_UI.NextGun\"");
-    script += Line(t + 30, "\"button\": \"Shoot\", \"state\": \"down\"");
-    script += Line(t + 90, "\"button\": \"Shoot\", \"state\": \"up\"");
-    script += Line(t + span - 1, "\"dump\": \"gun-" + std::to_string(i) + ".json\"");
+    if (i > 0) script += ScriptLine(t, "\"call\": \"UI_UI.NextGun\"");
+    script += ScriptLine(t + 30, "\"button\": \"Shoot\", \"state\": \"down\"");
+    script += ScriptLine(t + 90, "\"button\": \"Shoot\", \"state\": \"up\"");
+    script += ScriptLine(t + span - 1, "\"dump\": \"gun-" + std::to_string(i) + ".json\"");
   }
   LevelRun run(script, start + guns * span);
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -120,14 +101,15 @@ TEST(LevelScenario, EveryGunOfTheCatalogueFiresAtItsOwnRateAndSwapsToTheNext) {
 }
 
 TEST(LevelScenario, MeleeTakesTheKnifeThenStrikesAndShootTakesTheGunBack) {
-  LevelRun run(Line(30, "\"call\": \"MenuManager.BeginGame\"") +
-                   Line(100, "\"button\": \"Melee\", \"state\": \"down\"") +
-                   Line(101, "\"button\": \"Melee\", \"state\": \"up\"") + Line(102, "\"dump\": \"knife.json\"") +
-                   Line(110, "\"button\": \"Melee\", \"state\": \"down\"") +
-                   Line(111, "\"button\": \"Melee\", \"state\": \"up\"") + Line(112, "\"dump\": \"strike.json\"") +
-                   Line(130, "\"button\": \"Shoot\", \"state\": \"down\"") +
-                   Line(131, "\"button\": \"Shoot\", \"state\": \"up\"") + Line(132, "\"dump\": \"gun.json\""),
-               132);
+  LevelRun run(
+      ScriptLine(30, "\"call\": \"MenuManager.BeginGame\"") +
+          ScriptLine(100, "\"button\": \"Melee\", \"state\": \"down\"") +
+          ScriptLine(101, "\"button\": \"Melee\", \"state\": \"up\"") + ScriptLine(102, "\"dump\": \"knife.json\"") +
+          ScriptLine(110, "\"button\": \"Melee\", \"state\": \"down\"") +
+          ScriptLine(111, "\"button\": \"Melee\", \"state\": \"up\"") + ScriptLine(112, "\"dump\": \"strike.json\"") +
+          ScriptLine(130, "\"button\": \"Shoot\", \"state\": \"down\"") +
+          ScriptLine(131, "\"button\": \"Shoot\", \"state\": \"up\"") + ScriptLine(132, "\"dump\": \"gun.json\""),
+      132);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ((*ComponentOf(run.Dump("knife.json"), "Soldier", "PlayerController"))["weaponState"], 0);
   const json strike = run.Dump("strike.json");
@@ -143,14 +125,16 @@ TEST(LevelScenario, MeleeTakesTheKnifeThenStrikesAndShootTakesTheGunBack) {
 // resumes. The finish-level test button wins the level, the victory panel saves the stars
 // and offers the next level, which loads behind the bar.
 TEST(LevelScenario, PauseResumeWinAndMoveOnToTheNextLevel) {
-  LevelRun run(Line(30, "\"call\": \"MenuManager.BeginGame\"") + Line(100, "\"key\": \"Escape\", \"state\": \"down\"") +
-                   Line(101, "\"key\": \"Escape\", \"state\": \"up\"") + Line(101, "\"dump\": \"paused.json\"") +
-                   Line(110, "\"key\": \"Escape\", \"state\": \"down\"") +
-                   Line(111, "\"key\": \"Escape\", \"state\": \"up\"") + Line(111, "\"dump\": \"resumed.json\"") +
-                   Line(120, "\"call\": \"TestFinishLevelBtn.FinishLevel\"") + Line(245, "\"dump\": \"won.json\"") +
-                   Line(250, "\"call\": \"MenuManager.LoadNextLevel\"") + Line(252, "\"dump\": \"loading.json\"") +
-                   Line(340, "\"dump\": \"next.json\""),
-               340);
+  LevelRun run(
+      ScriptLine(30, "\"call\": \"MenuManager.BeginGame\"") +
+          ScriptLine(100, "\"key\": \"Escape\", \"state\": \"down\"") +
+          ScriptLine(101, "\"key\": \"Escape\", \"state\": \"up\"") + ScriptLine(101, "\"dump\": \"paused.json\"") +
+          ScriptLine(110, "\"key\": \"Escape\", \"state\": \"down\"") +
+          ScriptLine(111, "\"key\": \"Escape\", \"state\": \"up\"") + ScriptLine(111, "\"dump\": \"resumed.json\"") +
+          ScriptLine(120, "\"call\": \"TestFinishLevelBtn.FinishLevel\"") + ScriptLine(245, "\"dump\": \"won.json\"") +
+          ScriptLine(250, "\"call\": \"MenuManager.LoadNextLevel\"") + ScriptLine(252, "\"dump\": \"loading.json\"") +
+          ScriptLine(340, "\"dump\": \"next.json\""),
+      340);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   auto musicMuted = [](const json& dump) {
     for (const json& component : (*ObjectNamed(dump, "SoundManager"))["components"]) {
