@@ -47,14 +47,23 @@ bool GameManager::IsPlaying() {
 
 PlayerController* GameManager::player() const { return dynamic_cast<PlayerController*>(Player.Get()); }
 
+// Listeners are matched by handle: resolving every one to compare pointers would cast each
+// of them, and a crowd of enemies joining would take time growing with its square.
+std::vector<engine::Ref<IListener>>::iterator GameManager::FindListener(const engine::Ref<IListener>& wanted) {
+  return std::find_if(listeners.begin(), listeners.end(),
+                      [&](const engine::Ref<IListener>& held) { return held.id() == wanted.id(); });
+}
+
 void GameManager::AddListener(IListener* listener) {
-  if (!listener) return;
-  if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.emplace_back(listener);
+  engine::Ref<IListener> wanted(listener);
+  if (!wanted) return;
+  if (FindListener(wanted) == listeners.end()) listeners.emplace_back(std::move(wanted));
 }
 
 void GameManager::RemoveListener(IListener* listener) {
-  if (!listener) return;
-  auto it = std::find(listeners.begin(), listeners.end(), listener);
+  engine::Ref<IListener> wanted(listener);
+  if (!wanted) return;
+  auto it = FindListener(wanted);
   if (it != listeners.end()) listeners.erase(it);
 }
 

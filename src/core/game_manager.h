@@ -82,6 +82,7 @@ class GameManager : public engine::Behaviour {
   /// Calls the event on every entry, first to last. Walked by index so that a listener
   /// registering during the walk cannot invalidate it (it hears the event too).
   void Broadcast(void (IListener::*event)());
+  std::vector<engine::Ref<IListener>>::iterator FindListener(const engine::Ref<IListener>& wanted);
   void RestoreTimeAndMuteMusic();
   void OfferInterstitial(const char* placement);
   void DeveloperShortcuts();

@@ -76,7 +76,11 @@ void Animator::Update() {
   const bool includeFrom = std::exchange(fresh_, false);
   stateTime_ += delta * std::max(speed, 0.0f) * set->states[static_cast<size_t>(state_)].speed;
   if (const Clip* clip = set->ClipOf(state_)) FireEvents(*clip, from, stateTime_, includeFrom);
-  if (entry == entries_ && isActiveAndEnabled()) TakeTransition(Normalized(from), Normalized(stateTime_), includeFrom);
+  // With its parameters as they were when no transition was open, only an exit time can
+  // open one, so a state without timed transitions is passed over until something changes.
+  if (entry == entries_ && (unsettled_ || timedState_) && isActiveAndEnabled()) {
+    unsettled_ = TakeTransition(Normalized(from), Normalized(stateTime_), includeFrom);
+  }
   ShowFrame();
 }
 
@@ -121,6 +125,14 @@ void Animator::Enter(int state, float seconds) {
   stateTime_ = seconds;
   fresh_ = true;
   ++entries_;
+  unsettled_ = true;
+  const auto timed = [](const std::vector<int>& candidates, const AnimationSet& set) {
+    return std::any_of(candidates.begin(), candidates.end(), [&](int index) {
+      return set.transitions[static_cast<size_t>(index)].hasExitTime;
+    });
+  };
+  timedState_ = bound_ && (timed(bound_->anyStateTransitions, *bound_) ||
+                           timed(bound_->states[static_cast<size_t>(state)].transitions, *bound_));
 }
 
 bool Animator::FirstWarning(char kind, std::string_view key) {
@@ -158,16 +170,23 @@ AnimationSet::Value* Animator::FindValue(std::string_view name, Type type) {
   return &values_[static_cast<size_t>(index)];
 }
 
+template <class V>
+void Animator::Write(V& slot, V value) {
+  if (slot == value) return;
+  slot = value;
+  unsettled_ = true;
+}
+
 void Animator::SetTrigger(std::string_view name) {
-  if (AnimationSet::Value* value = FindValue(name, Type::Trigger)) value->flag = true;
+  if (AnimationSet::Value* value = FindValue(name, Type::Trigger)) Write(value->flag, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  if (AnimationSet::Value* value = FindValue(name, Type::Trigger)) value->flag = false;
+  if (AnimationSet::Value* value = FindValue(name, Type::Trigger)) Write(value->flag, false);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (AnimationSet::Value* slot = FindValue(name, Type::Bool)) slot->flag = value;
+  if (AnimationSet::Value* slot = FindValue(name, Type::Bool)) Write(slot->flag, value);
 }
 
 bool Animator::GetBool(std::string_view name) {
@@ -176,7 +195,7 @@ bool Animator::GetBool(std::string_view name) {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (AnimationSet::Value* slot = FindValue(name, Type::Float)) slot->number = value;
+  if (AnimationSet::Value* slot = FindValue(name, Type::Float)) Write(slot->number, value);
 }
 
 float Animator::GetFloat(std::string_view name) {
@@ -185,7 +204,7 @@ float Animator::GetFloat(std::string_view name) {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  if (AnimationSet::Value* slot = FindValue(name, Type::Int)) slot->integer = value;
+  if (AnimationSet::Value* slot = FindValue(name, Type::Int)) Write(slot->integer, value);
 }
 
 int Animator::GetInteger(std::string_view name) {

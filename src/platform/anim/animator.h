@@ -102,6 +102,8 @@ class Animator : public Behaviour {
   float Length() const;
   float Normalized(float seconds) const;
   void ShowFrame();
+  template <class V>
+  void Write(V& slot, V value);
 
   AssetRef<AnimationSet> animationSet_;
   std::shared_ptr<const AnimationSet> bound_;
@@ -115,6 +117,9 @@ class Animator : public Behaviour {
   uint32_t shownEntry_ = 0;
   int shownFrame_ = -1;
   bool restartOnEnable_ = false;
+  /// Cleared once transitions were weighed and none was open; set by any change they read.
+  bool unsettled_ = true;
+  bool timedState_ = false;  ///< the state has a transition with an exit time
   Ref<SpriteRenderer> renderer_;
   std::vector<std::pair<char, std::string>> warned_;
 };

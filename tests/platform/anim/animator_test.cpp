@@ -110,12 +110,17 @@ TEST_F(AnimatorTest, EachConditionModeDecidesItsTransition) {
        },
        "IfNot"},
   };
-  for (const Case& c : cases) {
-    Animator* animator = t.Spawn("Anim/Modes");
-    c.set(*animator);
-    t.Frames(1);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(c.expected))
-        << c.name << ": in " << animator->GetCurrentAnimatorStateInfo().name;
+  // Set on a fresh animator, and on one that has stood in its state for a while with nothing
+  // to take: a settled animator must weigh its transitions again once a value changes.
+  for (int settledFrames : {0, 5}) {
+    for (const Case& c : cases) {
+      Animator* animator = t.Spawn("Anim/Modes");
+      t.Frames(settledFrames);
+      c.set(*animator);
+      t.Frames(1);
+      EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(c.expected))
+          << c.name << " after " << settledFrames << " frames: in " << animator->GetCurrentAnimatorStateInfo().name;
+    }
   }
 }
 
