@@ -94,8 +94,7 @@ engine::Routine LevelEnemyManager::SpawnGroup(EnemySpawn group, size_t index) {
   for (int n = 0; n < group.numberEnemy; ++n) {
     const engine::Vec2 at = GetSpawnPosition(group.spawnPos);
     engine::Ref<engine::GameObject> copy = CreateEnemy(group, at);
-    auto* enemy = copy->GetComponent<Enemy>();
-    if (middle && !enemy && !reportedNoEnemy) {
+    if (middle && !copy->GetComponent<Enemy>() && !reportedNoEnemy) {
       reportedNoEnemy = true;
       engine::Log::Error(LevelName() + ": wave group " + std::to_string(index) + " rises from the ground but \"" +
                          copy->name() + "\" has no Enemy; it appears without rising");
@@ -104,6 +103,7 @@ engine::Routine LevelEnemyManager::SpawnGroup(EnemySpawn group, size_t index) {
     co_await engine::Seconds(middle ? kRiseSettle : kEdgeSettle);
     if (!copy) continue;  // the level went away under it
     copy->SetActive(true);
+    auto* enemy = copy->GetComponent<Enemy>();
     if (middle && enemy) enemy->SpawnUp();
     listEnemySpawned.push_back(copy);
     co_await engine::Seconds(engine::Random::Range(group.rateMin, group.rateMax));

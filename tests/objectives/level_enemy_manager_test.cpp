@@ -203,6 +203,9 @@ TEST_F(LevelEnemyManagerTest, AMiddleEnemyRisesAfterTheGroundBurstsOverIt) {
   auto* enemy = risers[0]->GetComponent<Enemy>();
   EXPECT_EQ(enemy->startBehavior, STARTBEHAVIOR::BURROWUP);
   EXPECT_EQ(enemy->enemyState, ENEMYSTATE::SPAWNING);
+  EXPECT_EQ(Played("Sounds/Waves/Ground_Burst"), 1u);
+  EXPECT_EQ(Played("Sounds/Enemies/Grunt_ShowUp_1") + Played("Sounds/Enemies/Grunt_ShowUp_2"), 1u)
+      << "it shows up once, as it comes in";
 }
 
 TEST_F(LevelEnemyManagerTest, TheWinStopsEverySequenceWhereItIsAndAGameOverDoesNot) {
