@@ -127,9 +127,8 @@ void Animator::Enter(int state, float seconds) {
   ++entries_;
   unsettled_ = true;
   const auto timed = [](const std::vector<int>& candidates, const AnimationSet& set) {
-    return std::any_of(candidates.begin(), candidates.end(), [&](int index) {
-      return set.transitions[static_cast<size_t>(index)].hasExitTime;
-    });
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [&](int index) { return set.transitions[static_cast<size_t>(index)].hasExitTime; });
   };
   timedState_ = bound_ && (timed(bound_->anyStateTransitions, *bound_) ||
                            timed(bound_->states[static_cast<size_t>(state)].transitions, *bound_));
