@@ -1,0 +1,12 @@
+#include "objectives/fortress_components.h"
+
+#include "objectives/babe_follower.h"
+#include "platform/content/component_registry.h"
+
+namespace evacgame {
+
+void RegisterFortressComponents(engine::ComponentRegistry& registry) {
+  registry.Register<BabeFollower>("BabeFollower");
+}
+
+}  // namespace evacgame
