@@ -25,6 +25,7 @@
 #include "sdk/sdk_components.h"
 #include "weapons/gun_components.h"
 #include "weapons/projectile_components.h"
+#include "weapons/support_weapon_components.h"
 
 namespace evacgame {
 
@@ -35,6 +36,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterHealthBarComponents(registry);
   RegisterCameraComponents(registry);
   RegisterProjectileComponents(registry);
+  RegisterSupportWeaponComponents(registry);
   RegisterMenuComponents(registry);
   RegisterControllerComponents(registry);
   RegisterPlayerComponents(registry);
