@@ -5,6 +5,7 @@
 #include "objectives/babe_follower.h"
 #include "objectives/fortrest_babe_level.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/log/log.h"
 #include "platform/math/mathf.h"
 #include "platform/time/time.h"
 
@@ -140,6 +141,32 @@ TEST_F(BabeFollowerTest, HitsShowOnHerBarAndTheLethalOnesLoseTheLevelEveryTime) 
   EXPECT_EQ(Played("Sounds/Failure"), 2u);
   girl->TakeDamage(-500, {}, {}, nullptr);
   EXPECT_FLOAT_EQ(girl->CurrentHealth(), 490.0f) << "a negative hit heals";
+}
+
+TEST_F(BabeFollowerTest, TheContentsGirlWalksHurtsAndFallsInHerAnimationsAndSpeaksOnHerLayer) {
+  engine::LogCapture log;
+  PutSoldier({0, -2});
+  auto* girl = Make("Objectives/Girl", {0, -2})->GetComponent<BabeFollower>();
+  Step();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(girl->gameObject()->layer(), session->content().NameToLayer("Girl"));
+  ASSERT_TRUE(girl->anim);
+  EXPECT_LT(girl->moveSpeed, 4.5f) << "she keeps up with the soldier without outrunning him";
+  const auto state = [&] {
+    Step(2);  // the animator may have run before she told it
+    return girl->anim->GetCurrentAnimatorStateInfo();
+  };
+  EXPECT_TRUE(state().IsName("Idle"));
+  PutSoldier({6, -2});
+  EXPECT_TRUE(state().IsName("Walk"));
+  girl->TakeDamage(10, {}, {}, nullptr);
+  EXPECT_TRUE(state().IsName("Hurt"));
+  EXPECT_EQ(Played("Sounds/Objectives/Girl_Hurt"), 1u);
+  girl->TakeDamage(1000, {}, {}, nullptr);
+  EXPECT_TRUE(state().IsName("Dead"));
+  EXPECT_EQ(Played("Sounds/Objectives/Girl_Die"), 1u);
+  Step(120);
+  EXPECT_TRUE(state().IsName("Dead")) << "she stays down whatever she does";
 }
 
 }  // namespace

@@ -20,9 +20,11 @@ import enemy_fx  # noqa: E402
 import enemy_sets  # noqa: E402
 import guns  # noqa: E402
 import helicopter_sets  # noqa: E402
+import objectives  # noqa: E402
 import props  # noqa: E402
 import soldier  # noqa: E402
 import soldier_sets  # noqa: E402
+import strike  # noqa: E402
 import ui  # noqa: E402
 from sheet import Sheet  # noqa: E402
 
@@ -48,7 +50,10 @@ BUILDERS = {
     "Effects": builder("Effects", effects.effects, 1040),
     "EnemyEffects": builder("EnemyEffects", enemy_fx.enemy_effects, 1024),
     "UI": builder("UI", ui.ui, 1024),
+    "Strike": builder("Strike", strike.strike, 1024),
     "Backgrounds": builder("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),
+    "Fence": builder("Fence", objectives.fence_sheet, 1024),
+    "Girl": builder("Girl", objectives.girl_sheet, 1024),
 }
 
 
@@ -56,7 +61,8 @@ BUILDERS = {
 # content/resources, sheet -> {set name: text}).
 ANIM_SETS = {"Soldier": ("Animations", soldier_sets.anim_sets),
              "Helicopter": ("Animations", helicopter_sets.anim_sets),
-             **{kind.name: ("Enemies", lambda _, kind=kind: enemy_sets.anim_sets(kind)) for kind in enemies.KINDS}}
+             **{kind.name: ("Enemies", lambda _, kind=kind: enemy_sets.anim_sets(kind)) for kind in enemies.KINDS},
+             "Girl": ("Objectives", objectives.anim_sets)}
 
 
 def outputs(sheet):
