@@ -15,6 +15,8 @@ namespace evacgame {
 
 namespace {
 engine::Ref<LevelManager> instance;
+// The helicopter's content name: the level loader knows it by name, not by its class.
+constexpr const char* kHelicopterType = "HellicopterFinishPoint";
 
 bool ActiveInTree(const engine::GameObject& object) {
   for (const engine::Transform* t = object.transform(); t; t = t->parent()) {
@@ -39,7 +41,24 @@ void LevelManager::Awake() {
     engine::Log::Error("NO LEVEL IN RESOURCE: " + name);
     return;
   }
-  engine::Instantiate(levelTemplate.get(), engine::Vec3{0.0f, 0.0f, 0.0f});
+  const engine::GameObject* placed = engine::Instantiate(levelTemplate.get(), engine::Vec3{0.0f, 0.0f, 0.0f});
+  if (placed) ReportHelicopters(*placed, name);
+}
+
+// Only the helicopter wins a level: without one it can still be lost, never won, and with
+// two the first reached ends it while the other one's countdown and salvo act on their own.
+void LevelManager::ReportHelicopters(const engine::GameObject& level, const std::string& name) {
+  const engine::ComponentRegistry& registry = engine::Content::Current().registry();
+  int helicopters = 0;
+  for (const engine::Component* component : level.GetComponentsInChildren<engine::Component>(true)) {
+    helicopters += registry.NameOf(*component) == kHelicopterType ? 1 : 0;
+  }
+  if (helicopters == 0) {
+    engine::Log::Error(name + " has no helicopter (" + kHelicopterType + "): it can be lost but not won");
+  } else if (helicopters > 1) {
+    engine::Log::Error(name + " has " + std::to_string(helicopters) + " helicopters (" + kHelicopterType +
+                       "); a level ends at one");
+  }
 }
 
 bool LevelManager::SceneHoldsLevel() {

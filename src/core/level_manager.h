@@ -1,8 +1,15 @@
 #pragma once
 // LevelManager: when the level scene is created, places one copy of the chosen level's
 // content ("Levels/Level " + number) at the origin. A level scene opened without the logo
-// scene (no GameMode) plays testLevelMap instead.
+// scene (no GameMode) plays testLevelMap instead. A placed level without exactly one
+// helicopter is reported, naming the level.
+#include <string>
+
 #include "platform/object/behaviour.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace evacgame {
 
@@ -21,6 +28,8 @@ class LevelManager : public engine::Behaviour {
   /// the scene's objects come alive one by one, and a level after this loader counts.
   static bool SceneHoldsLevel();
   int ChosenLevel() const;
+  /// One error line naming the level when it holds no helicopter, or more than one.
+  static void ReportHelicopters(const engine::GameObject& level, const std::string& name);
 };
 
 }  // namespace evacgame

@@ -1,11 +1,13 @@
-// The game's own levels in the game's own level scene: each loads cleanly with the soldier on
-// its spawn point and everything in reach, its enemies grow harder level by level, and the
-// street with the city behind it fills every screen shape all along the level.
+// The ten levels of world 1 in the game's own level scene: each loads cleanly with the
+// soldier on its spawn point, one helicopter and everything in reach; their waves climb a
+// curve without spikes to the Warlord, the world plays every kind of mission; and the street
+// with the city behind it fills every screen shape all along a level.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,8 +17,7 @@
 #include "app/session/game_session.h"
 #include "backend/sdl/sdl_image_source.h"
 #include "core/level_wave.h"
-#include "enemies/smart_enemy_grounded.h"
-#include "platform/anim/animator.h"
+#include "platform/content/content.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/memory_prefs_backend.h"
@@ -31,7 +32,7 @@
 namespace evacgame {
 namespace {
 
-constexpr int kLevels = 3;
+constexpr int kLevels = 10;
 
 // A level as the game opens it: the logo scene's settings object lives on into the level
 // scene, which places the level chosen; or, fromLogo false, the level scene opened alone.
@@ -68,7 +69,19 @@ class PlayedLevel {
   bool started = false;
 };
 
-TEST(LevelContentTest, EveryLevelLoadsCleanlyWithTheSoldierOnItsSpawnPointAndEverythingInReach) {
+// How many components of the scene, inactive ones too, have that content type name.
+int CountOfType(evacapp::GameSession& session, const std::string& type) {
+  int count = 0;
+  for (const auto& object : engine::World::Current().objects()) {
+    if (object->IsDestroying()) continue;
+    for (const auto& component : object->components()) {
+      count += session.content().registry().NameOf(*component) == type ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+TEST(LevelContentTest, EveryLevelLoadsCleanlyWithOneHelicopterAndEverythingInReach) {
   for (int level = 1; level <= kLevels; ++level) {
     SCOPED_TRACE("Level " + std::to_string(level));
     engine::LogCapture log;
@@ -82,6 +95,8 @@ TEST(LevelContentTest, EveryLevelLoadsCleanlyWithTheSoldierOnItsSpawnPointAndEve
     ASSERT_NE(LevelWave::Instance(), nullptr);
     EXPECT_EQ(LevelWave::Instance()->name(), "Level " + std::to_string(level));
     EXPECT_FALSE(LevelWave::Instance()->missionInformation.empty());
+    EXPECT_EQ(CountOfType(*game.session, "LevelWave"), 1);
+    EXPECT_EQ(CountOfType(*game.session, "HellicopterFinishPoint"), 1);
 
     engine::GameObject* soldier = game.Find("Soldier");
     const engine::Transform* content = LevelWave::Instance()->transform();
@@ -91,13 +106,14 @@ TEST(LevelContentTest, EveryLevelLoadsCleanlyWithTheSoldierOnItsSpawnPointAndEve
     EXPECT_EQ(soldier->transform()->position(), spawn->position());
 
     // The soldier walks the band of heights his controller keeps, half a unit inside the
-    // camera's bounds: the spawn point and every prop, pickup and enemy must lie where he can go.
+    // camera's bounds: the spawn point, every prop, pickup and trigger, the helicopter and
+    // the girl must lie where he can go, and the fence across his way.
     const PlayerController* walker = soldier->GetComponent<PlayerController>();
     const CameraFollow* camera = CameraFollow::Instance();
     ASSERT_NE(walker, nullptr);
     ASSERT_NE(camera, nullptr);
     std::vector<const engine::Transform*> placed{spawn};
-    for (const char* group : {"Props", "Pickups", "Enemies"}) {
+    for (const char* group : {"Props", "Pickups", "Waves", "Objectives"}) {
       const engine::Transform* items = content->Find(group);
       ASSERT_NE(items, nullptr) << group;
       EXPECT_GT(items->childCount(), 0u) << group;
@@ -105,62 +121,163 @@ TEST(LevelContentTest, EveryLevelLoadsCleanlyWithTheSoldierOnItsSpawnPointAndEve
     }
     for (const engine::Transform* item : placed) {
       const engine::Vec3 p = item->position();
-      EXPECT_GE(p.y, walker->limitBelowPos) << item->gameObject()->name();
-      EXPECT_LE(p.y, walker->limitAbovePos) << item->gameObject()->name();
-      EXPECT_GE(p.x, camera->limitLeft + 0.5f) << item->gameObject()->name();
-      EXPECT_LE(p.x, camera->limitRight - 0.5f) << item->gameObject()->name();
+      const std::string& name = item->gameObject()->name();
+      EXPECT_GE(p.x, camera->limitLeft + 0.5f) << name;
+      EXPECT_LE(p.x, camera->limitRight - 0.5f) << name;
+      if (name == "Fence") {
+        // Its foot below the street's near edge, so it stands across every depth of it.
+        EXPECT_LT(p.y, walker->limitBelowPos) << name;
+        continue;
+      }
+      EXPECT_GE(p.y, walker->limitBelowPos) << name;
+      EXPECT_LE(p.y, walker->limitAbovePos) << name;
     }
   }
 }
 
-// Each level a harder fight than the last: level 1 brings Grunts and Runners, level 2 adds
-// Brutes and a Bloater, level 3 every kind with the Warlord near the end; more health to
-// cut through each time, every enemy ahead of the soldier and some rising from the ground.
-TEST(LevelContentTest, EachLevelIsAHarderFightThanTheLastWithTheWarlordAtTheEndOfTheLast) {
-  const std::set<std::string> kinds[kLevels] = {
-      {"Grunt", "Runner"},
-      {"Grunt", "Runner", "Brute", "Bloater"},
-      {"Grunt", "Runner", "Brute", "Bloater", "Hazmat", "Gunner", "Warlord"},
-  };
+// What a level's content says, read from its file: the mission, and each wave trigger's
+// groups with the kinds they send and the health those bring.
+struct LevelPlan {
+  int missionType = 0;
+  int showHelicopter = 0;
+  float timer = 0.0f;
+  std::set<std::string> kinds;
+  std::set<int> sides;  // SpawnPos of every group
+  long health = 0;
+  bool waveOnStart = false;
+  bool cameraLock = false;
+  bool warlordInTheLastWaveOnly = true;
+  int fences = 0;
+  int girls = 0;
+};
+
+const nlohmann::json kNone = nlohmann::json::array();
+
+// The list under key, or an empty one.
+const nlohmann::json& ListOf(const nlohmann::json& object, const char* key) {
+  const auto found = object.find(key);
+  return found == object.end() ? kNone : *found;
+}
+
+const nlohmann::json* FieldsIn(const nlohmann::json& object, const std::string& type) {
+  for (const nlohmann::json& component : ListOf(object, "components")) {
+    if (component["type"] == type) return &component["fields"];
+  }
+  return nullptr;
+}
+
+long TemplateHealth(const std::string& path) {
+  auto enemy = engine::Content::Current().resources().LoadTemplate(path);
+  if (!enemy) return 0;
+  const nlohmann::json* fields = FieldsIn(enemy->root, "SmartEnemyGrounded");
+  return fields ? fields->value("health", 0L) : 0L;
+}
+
+// The children of the level's child of that name.
+const nlohmann::json& ChildrenOf(const nlohmann::json& level, const std::string& name) {
+  for (const nlohmann::json& child : ListOf(level, "children")) {
+    if (child["name"] == name) return ListOf(child, "children");
+  }
+  return kNone;
+}
+
+// A wave's share of the level's enemy health: each enemy of a group is one of its kinds
+// at random, so a group counts the average of its kinds.
+void AddWave(const nlohmann::json& wave, bool last, LevelPlan& plan) {
+  for (const nlohmann::json& group : wave["enemyWave"]["enemySpawns"]) {
+    const nlohmann::json& kinds = group["enemy"];
+    double health = 0.0;
+    for (const nlohmann::json& kind : kinds) {
+      const std::string path = kind;  // "Enemies/KIND"
+      plan.kinds.insert(path.substr(path.find('/') + 1));
+      if (path == "Enemies/Warlord" && !last) plan.warlordInTheLastWaveOnly = false;
+      health += static_cast<double>(TemplateHealth(path)) / static_cast<double>(kinds.size());
+    }
+    plan.health += static_cast<long>(group["numberEnemy"].get<int>() * health * (1.0 + group.value("customHealth", 0.0)));
+    plan.sides.insert(group.value("spawnPos", 0));
+  }
+  plan.waveOnStart = plan.waveOnStart || wave.value("beginOnStart", false);
+  plan.cameraLock = plan.cameraLock || wave.value("useLimitOption", false);
+}
+
+LevelPlan PlanOf(int level) {
+  auto content = engine::Content::Current().resources().LoadTemplate("Levels/Level " + std::to_string(level));
+  LevelPlan plan;
+  if (!content) return plan;
+  const nlohmann::json* holder = FieldsIn(content->root, "LevelWave");
+  const nlohmann::json mission = holder ? holder->value("mission", nlohmann::json::object()) : nlohmann::json::object();
+  plan.missionType = mission.value("missionType", 0);
+  plan.showHelicopter = mission.value("showHelicopter", 0);
+  plan.timer = mission.value("timer", 180.0f);
+  const nlohmann::json& waves = ChildrenOf(content->root, "Waves");
+  for (size_t i = 0; i < waves.size(); ++i) AddWave(*FieldsIn(waves[i], "WaveTrigger"), i + 1 == waves.size(), plan);
+  for (const nlohmann::json& objective : ChildrenOf(content->root, "Objectives")) {
+    plan.fences += objective["template"] == "Objectives/Fence" ? 1 : 0;
+    plan.girls += objective["template"] == "Objectives/Girl" ? 1 : 0;
+  }
+  return plan;
+}
+
+constexpr int kNormal = 0, kSurvivor = 1, kFence = 2, kGirl = 3;  // MISSION_TYPE
+constexpr int kRight = 1;                                          // SpawnPos
+
+// A curve with no spikes: level 1 is Grunts on the way to the helicopter; each level after
+// brings at most one kind not met before and more health to cut through than the one before
+// it; the Warlord comes last, in the closing wave of the last level. Every level sends a
+// wave at the start, so a soldier who stands still meets it.
+TEST(LevelContentTest, TheLevelsClimbOneNewKindAtATimeToTheWarlordAtTheEnd) {
+  PlayedLevel game(1);
+  ASSERT_TRUE(game.started);
+  std::set<std::string> met;
   long lastHealth = 0;
-  size_t lastCount = 0;
   for (int level = 1; level <= kLevels; ++level) {
     SCOPED_TRACE("Level " + std::to_string(level));
-    PlayedLevel game(level);
-    ASSERT_TRUE(game.started);
-    const engine::Transform* content = LevelWave::Instance()->transform();
-    const engine::Transform* foes = content->Find("Enemies");
-    ASSERT_NE(foes, nullptr);
-    const float spawnX = content->Find("PlayerShowpoint")->position().x;
-    std::map<std::string, std::vector<float>> placed;  // kind: where each stands along the street
-    long health = 0;
-    int burrowing = 0;
-    float farthest = spawnX;
-    for (const engine::Transform* foe : foes->children()) {
-      const auto* enemy = foe->gameObject()->GetComponent<SmartEnemyGrounded>();
-      const auto* animator = foe->gameObject()->GetComponent<engine::Animator>();
-      ASSERT_TRUE(enemy && animator && animator->animationSet()) << foe->gameObject()->name();
-      EXPECT_FALSE(enemy->IsRefused()) << foe->gameObject()->name();
-      const std::string& set = animator->animationSet().path();  // "Enemies/KIND"
-      placed[set.substr(set.find('/') + 1)].push_back(foe->position().x);
-      health += enemy->health;
-      if (enemy->startBehavior == STARTBEHAVIOR::BURROWUP) ++burrowing;
-      EXPECT_GT(foe->position().x, spawnX + 5.0f) << foe->gameObject()->name() << " stands ahead of the soldier";
-      farthest = std::max(farthest, foe->position().x);
-    }
-    std::set<std::string> present;
-    for (const auto& [kind, xs] : placed) present.insert(kind);
-    EXPECT_EQ(present, kinds[level - 1]);
-    EXPECT_GT(health, lastHealth);
-    EXPECT_GE(foes->childCount(), lastCount);
-    EXPECT_GE(burrowing, 2) << "some rise out of the ground";
-    lastHealth = health;
-    lastCount = foes->childCount();
-    if (placed.contains("Warlord")) {
-      ASSERT_EQ(placed["Warlord"].size(), 1u);
-      EXPECT_GT(placed["Warlord"][0], farthest - 5.0f) << "the boss waits near the end of the street";
+    const LevelPlan plan = PlanOf(level);
+    EXPECT_TRUE(plan.waveOnStart);
+    EXPECT_GT(plan.health, lastHealth);
+    lastHealth = plan.health;
+    int fresh = 0;
+    for (const std::string& kind : plan.kinds) fresh += met.insert(kind).second ? 1 : 0;
+    EXPECT_LE(fresh, 1) << "kinds met for the first time";
+    EXPECT_EQ(plan.kinds.contains("Warlord"), level == kLevels);
+    EXPECT_TRUE(plan.warlordInTheLastWaveOnly);
+    if (level == 1) {
+      EXPECT_EQ(plan.missionType, kNormal);
+      EXPECT_EQ(plan.kinds, std::set<std::string>{"Grunt"});
     }
   }
+  EXPECT_EQ(met, (std::set<std::string>{"Grunt", "Runner", "Brute", "Bloater", "Hazmat", "Gunner", "Warlord"}));
+}
+
+// The world plays every kind of mission: the fence to hold against waves from one side, the
+// girl to bring to the helicopter, a minute or so to survive until the helicopter comes,
+// and the walk to it. Enemies come from both edges and out of the ground, and some waves
+// hold the camera.
+TEST(LevelContentTest, TheWorldPlaysEveryMissionAndEnemiesComeFromEveryWay) {
+  PlayedLevel game(1);
+  ASSERT_TRUE(game.started);
+  std::set<int> missions, sides;
+  int locks = 0;
+  for (int level = 1; level <= kLevels; ++level) {
+    SCOPED_TRACE("Level " + std::to_string(level));
+    const LevelPlan plan = PlanOf(level);
+    missions.insert(plan.missionType);
+    sides.insert(plan.sides.begin(), plan.sides.end());
+    locks += plan.cameraLock ? 1 : 0;
+    EXPECT_EQ(plan.fences, plan.missionType == kFence ? 1 : 0);
+    EXPECT_EQ(plan.girls, plan.missionType == kGirl ? 1 : 0);
+    EXPECT_EQ(plan.showHelicopter == 1, plan.missionType == kSurvivor) << "only the siege waits for its helicopter";
+    if (plan.missionType == kSurvivor) {
+      EXPECT_GE(plan.timer, 60.0f);
+      EXPECT_LE(plan.timer, 90.0f);
+    }
+    if (plan.missionType == kFence) {
+      EXPECT_EQ(plan.sides, std::set<int>{kRight}) << "the fence faces one way";
+    }
+  }
+  EXPECT_EQ(missions, (std::set<int>{kNormal, kSurvivor, kFence, kGirl}));
+  EXPECT_EQ(sides, (std::set<int>{0, 1, 2, 3}));
+  EXPECT_GE(locks, kLevels / 2);
 }
 
 #ifdef EVAC_ART_DIR
@@ -206,10 +323,12 @@ TEST(LevelContentTest, TheStreetAndTheCityFillEveryScreenShapeAllAlongTheLevel) 
     ASSERT_TRUE(game.started);
     const int artId = game.session->textures().Find("Backgrounds");
     ASSERT_GE(artId, 0);
-    const engine::Texture& art = *game.session->textures().Get(artId);
     const CameraFollow* camera = CameraFollow::Instance();
     ASSERT_NE(camera, nullptr);
     engine::Transform* soldier = game.Find("Soldier")->transform();
+    // The soldier is set down all along the street: the wave triggers he would land in are
+    // taken away, so none of them holds the camera.
+    LevelWave::Instance()->transform()->Find("Waves")->gameObject()->SetActive(false);
     // From the left bound to the right one in steps of a third of a 16:9 view, so the
     // camera runs its whole range.
     constexpr float kStride = 4.5f;
@@ -219,6 +338,8 @@ TEST(LevelContentTest, TheStreetAndTheCityFillEveryScreenShapeAllAlongTheLevel) 
       soldier->SetPosition({x, -2.0f, 0.0f});
       game.Step(2);
       const std::vector<engine::DrawQuad> quads = BackdropQuads(game.session->drawList(), artId);
+      // Looked up after the step: sheets loaded meanwhile may move the bank's store.
+      const engine::Texture& art = *game.session->textures().Get(artId);
       for (const engine::DrawQuad& quad : quads) ASSERT_TRUE(quad.rotation == 0.0f && !quad.flipX && !quad.flipY);
       int gaps = 0;
       engine::Vec2 first;

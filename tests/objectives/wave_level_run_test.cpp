@@ -54,7 +54,9 @@ json WaveLevel() {
       {"children",
        {{{"name", "PlayerShowpoint"}, {"position", {-2.5, -1.3, 0}}, {"components", {{{"type", "PlayerShowpoint"}}}}},
         Trigger("Opening Wave", 4, opening),
-        Trigger("Street Wave", 0.5f, street)}}};
+        Trigger("Street Wave", 0.5f, street),
+        // Every level ends at a helicopter; this one waits far up the street.
+        {{"template", "Objectives/Helicopter"}, {"name", "Helicopter"}, {"position", {40, -2, 0}}}}}};
 }
 
 std::string Script() {

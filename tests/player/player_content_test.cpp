@@ -48,9 +48,9 @@ class SoldierContentTest : public ::testing::Test {
     return object ? object->GetComponent<PlayerController>() : nullptr;
   }
 
-  // The level's soldier alone with these enemies (kind, place from him), the level's own sent away.
+  // The level's soldier alone with these enemies (kind, place from him), the level's waves sent away.
   PlayerController* FacingOnly(const std::vector<std::pair<const char*, engine::Vec2>>& foes) {
-    engine::Destroy(LevelWave::Instance()->transform()->Find("Enemies")->gameObject());
+    engine::Destroy(LevelWave::Instance()->transform()->Find("Waves")->gameObject());
     auto* soldier =
         engine::test_support::FindObject(session->engine().world(), "Soldier")->GetComponent<PlayerController>();
     const engine::Vec3 at = soldier->transform()->position();

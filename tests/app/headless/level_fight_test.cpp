@@ -1,7 +1,7 @@
 // Fights through the headless app, played as a player plays them: each level opened with
-// --play N, the mission begun from its panel, the enemies coming down the street. A soldier
-// who keeps firing kills them as they come and their coins fall where they die; one who
-// stands there and never fires is overrun in every level.
+// --play N, the mission begun from its panel, the first wave coming down the street. A
+// soldier who keeps firing kills them as they come and their coins fall where they die; one
+// who stands there and never fires is overrun in every level.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,29 +100,33 @@ TEST(LevelFight, ASoldierWhoKeepsFiringKillsTheEnemiesAsTheyComeAndTheirCoinsFal
   ExpectNoErrorScriptLine(dump);
 }
 
-// Standing still with the gun down, the soldier is unhurt until the first enemies reach him,
-// then falls within half a minute, having killed none.
-TEST(LevelFight, EveryLevelIsLostByASoldierWhoStandsStillWithoutFiring) {
-  for (int level = 1; level <= 3; ++level) {
-    SCOPED_TRACE("Level " + std::to_string(level));
-    LevelPlay play(
-        level,
-        BeginTheMission() + ScriptLine(180, "\"dump\": \"early.json\"") + ScriptLine(1500, "\"dump\": \"end.json\""),
-        1500);
-    ASSERT_EQ(play.exitCode, 0) << play.err;
-    const json early = play.Dump("early.json");
-    EXPECT_EQ(GameStateOf(early), kPlaying);
-    EXPECT_EQ(SoldierHealth(early), (*ComponentOf(early, "Soldier", "PlayerController"))["health"].get<float>());
+// Standing still with the gun down, the soldier is unhurt until the first wave reaches him,
+// then falls within half a minute, having killed none: every level sends a wave at him as
+// play begins, and a wave never lets up until it is shot down.
+class EveryLevel : public testing::TestWithParam<int> {};
 
-    const json end = play.Dump("end.json");
-    EXPECT_EQ(GameStateOf(end), kGameOver);
-    EXPECT_LE(SoldierHealth(end), 0.0f);
-    for (const json* enemy : ObjectsWith(end, "SmartEnemyGrounded")) {
-      EXPECT_NE((*FieldsOf(*enemy, "SmartEnemyGrounded"))["enemyState"], kDeath) << (*enemy)["name"];
-    }
-    ExpectNoErrorScriptLine(end);
+TEST_P(EveryLevel, IsLostByASoldierWhoStandsStillWithoutFiring) {
+  LevelPlay play(
+      GetParam(),
+      BeginTheMission() + ScriptLine(180, "\"dump\": \"early.json\"") + ScriptLine(2100, "\"dump\": \"end.json\""),
+      2100);
+  ASSERT_EQ(play.exitCode, 0) << play.err;
+  const json early = play.Dump("early.json");
+  EXPECT_EQ(GameStateOf(early), kPlaying);
+  EXPECT_EQ(SoldierHealth(early), (*ComponentOf(early, "Soldier", "PlayerController"))["health"].get<float>());
+
+  const json end = play.Dump("end.json");
+  EXPECT_EQ(GameStateOf(end), kGameOver);
+  EXPECT_LE(SoldierHealth(end), 0.0f);
+  for (const json* enemy : ObjectsWith(end, "SmartEnemyGrounded")) {
+    EXPECT_NE((*FieldsOf(*enemy, "SmartEnemyGrounded"))["enemyState"], kDeath) << (*enemy)["name"];
   }
+  EXPECT_EQ(end["prefs"].value("LevelReached", 0), 0) << "nothing recorded as passed";
+  ExpectNoErrorScriptLine(end);
 }
+
+INSTANTIATE_TEST_SUITE_P(World1, EveryLevel, testing::Range(1, 11),
+                         [](const testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param); });
 
 }  // namespace
 }  // namespace evacapp

@@ -1,0 +1,203 @@
+#!/usr/bin/python3
+"""Plays a level of the headless app as a careful player would, and prints the moves it made.
+
+Every step (STEP frames) the autopilot reads a state dump of the run so far and picks its
+next move: line up with the nearest enemy and fire at it, back off one that got too close,
+throw a grenade into a crowd, walk on toward the helicopter when nothing is near. The run
+replays exactly from its seed, so each step replays the moves so far from the start and
+dumps where they lead. The moves it prints are the input of a run that ends the same way:
+tests/app/headless/mission_scenarios_test.cpp keeps them as its scripted players.
+
+Usage: tools/levels/autopilot.py LEVEL [--app PATH] [--frames N] [--step N]
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SPEED = 4.5  # the soldier's walk, units per second
+PLAYING, SUCCESS = 1, 3
+DEATH = 5
+REACH = 7.5  # fire at enemies this close
+TOO_CLOSE = 1.0  # an enemy this close is about to strike
+PICKUPS = ("BulletPack", "HearthItem", "CollectGunItem")  # coins come by the way
+BEGIN_FRAME = 30
+FIRST_MOVE = 40
+
+
+def fields(obj, kind):
+    for component in obj["components"]:
+        if component["type"] == kind:
+            return component["fields"]
+    return None
+
+
+# What the hands do during a move besides the stick: nothing, tap fire as fast as the
+# pistol takes it, or throw one grenade then fire.
+NONE, FIRE, GRENADE = "none", "fire", "grenade"
+
+
+class Moves:
+    """The moves so far; each (frames, dx, dy, action) lasts its frames."""
+
+    def __init__(self):
+        self.moves = []
+
+    def add(self, frames, dx, dy, action):
+        last = self.moves[-1] if self.moves else None
+        if last and action in (NONE, FIRE) and last[1:] == (dx, dy, action):
+            self.moves[-1] = (last[0] + frames,) + last[1:]
+        else:
+            self.moves.append((frames, dx, dy, action))
+
+    def end(self):
+        return FIRST_MOVE + sum(m[0] for m in self.moves)
+
+    def last_grenade(self):
+        frame, last = FIRST_MOVE, -1000
+        for frames, _, _, action in self.moves:
+            last = frame if action == GRENADE else last
+            frame += frames
+        return last
+
+    def script(self):
+        lines = [(BEGIN_FRAME, '"call": "MenuManager.BeginGame"')]
+        frame = FIRST_MOVE
+        for frames, dx, dy, action in self.moves:
+            lines.append((frame, f'"axis": "Horizontal", "value": {dx}'))
+            lines.append((frame, f'"axis": "Vertical", "value": {dy}'))
+            if action == GRENADE:
+                lines.append((frame, '"key": "G", "state": "down"'))
+                lines.append((frame + 1, '"key": "G", "state": "up"'))
+            if action in (FIRE, GRENADE):
+                for tap in range(frame + (2 if action == GRENADE else 0), frame + frames - 1, 8):
+                    lines.append((tap, '"button": "Shoot", "state": "down"'))
+                    lines.append((tap + 1, '"button": "Shoot", "state": "up"'))
+            frame += frames
+        lines.append((frame, '"axis": "Horizontal", "value": 0'))
+        lines.append((frame, '"axis": "Vertical", "value": 0'))
+        lines.sort(key=lambda line: line[0])
+        return "".join('{"frame": %d, %s}\n' % line for line in lines)
+
+
+def run(app, level, moves, folder, extra=1):
+    end = moves.end() + extra
+    script = moves.script() + '{"frame": %d, "dump": "d.json"}\n' % end
+    with open(os.path.join(folder, "s.jsonl"), "w") as f:
+        f.write(script)
+    subprocess.run([app, "--headless", "--play", str(level), "--frames", str(end), "--prefs", ":memory:",
+                    "--input", os.path.join(folder, "s.jsonl")], check=True, capture_output=True)
+    with open(os.path.join(folder, "d.json")) as f:
+        return json.load(f)
+
+
+def read(dump):
+    state = {"enemies": [], "helicopter": None, "pickups": []}
+    for obj in dump["objects"]:
+        if obj["name"] == "GameManager":
+            state["state"] = fields(obj, "GameManager")["State"]
+        elif obj["name"] == "Soldier" and fields(obj, "PlayerController"):
+            state["soldier"] = obj["position"][:2]
+            state["right"] = abs(obj["rotation"][1]) < 1
+            controller = fields(obj, "PlayerController")
+            state["hp"] = controller["currentHealth"]
+            state["bounds"] = (controller["limitLeft"], controller["limitRight"])
+        elif fields(obj, "HellicopterFinishPoint") is not None:
+            heli = fields(obj, "HellicopterFinishPoint")
+            if heli.get("isShowing", True):
+                state["helicopter"] = obj["position"][:2]
+        camera = fields(obj, "CameraFollow")
+        if camera:
+            # A wave's lock narrows the camera's range; the middle of it is the place to hold.
+            state["lock"] = None
+            if camera["_min"][0] > camera["limitLeft"] or camera["_max"][0] < camera["limitRight"]:
+                state["lock"] = (camera["_min"][0] + camera["_max"][0]) / 2
+        if obj["active"] and any(fields(obj, kind) is not None for kind in PICKUPS):
+            state["pickups"].append(obj["position"][:2])
+        enemy = fields(obj, "SmartEnemyGrounded")
+        if enemy and obj["active"] and enemy["enemyState"] != DEATH:
+            state["enemies"].append(obj["position"][:2])
+    state["coins"] = dump["prefs"].get("Coins", 0)
+    state["ammo"] = {k[5:]: v for k, v in dump["prefs"].items() if k.startswith("gunID")}
+    return state
+
+
+def decide(state, step):
+    """One move: (frames, dx, dy, action)."""
+    sx, sy = state["soldier"]
+    near = sorted((e for e in state["enemies"] if abs(e[0] - sx) < REACH), key=lambda e: abs(e[0] - sx))
+    if near:
+        ex, ey = near[0]
+        side = 1 if ex > sx else -1
+        if abs(ex - sx) < TOO_CLOSE:
+            # Step back from a blow when there is room behind; the shot still hits one
+            # pressed against the barrel, so with none he stands and fires.
+            left, right = state["bounds"]
+            room = (sx - left) if side > 0 else (right - sx)
+            behind = [e for e in near if (e[0] - sx) * side < 0 and abs(e[0] - sx) < 3]
+            if room > 2.0 and not behind:
+                return (step // 2, -side, 0, NONE)
+        # The shot leaves the muzzle a little above the soldier's feet line; an enemy stands
+        # in it when its feet are close to his.
+        if abs(ey - sy) > 0.25:
+            frames = max(2, min(step, round(abs(ey - sy) / SPEED * 60)))
+            return (frames, 0, 1 if ey > sy else -1, NONE)
+        if abs(ex - sx) < 0.5:
+            return (step // 2, 0, 0, FIRE)  # on top of him: the shot starts behind the muzzle
+        if (side > 0) != state["right"]:
+            # Pressed against the edge of the view he cannot turn toward it: a step off first.
+            left, right = state["bounds"]
+            if (side > 0 and sx >= right - 0.2) or (side < 0 and sx <= left + 0.2):
+                return (8, -side, 0, NONE)
+            return (2, side, 0, NONE)
+        # A grenade lands about 4 units ahead: worth one when two or more stand there.
+        crowd = sum(1 for e in near if 2.5 < (e[0] - sx) * side < 5.5)
+        throw = crowd >= 2 and state["coins"] >= 50 and state["frame"] - state["lastGrenade"] > 300
+        return (step, 0, 0, GRENADE if throw else FIRE)
+    left, right = state["bounds"]
+    ahead = [p for p in state["pickups"] if left < p[0] < right and sx - 4 < p[0] < sx + 10]
+    if ahead and not near:
+        px, py = min(ahead, key=lambda p: abs(p[0] - sx) + abs(p[1] - sy))
+        dx = 0 if abs(px - sx) < 0.2 else (1 if px > sx else -1)
+        dy = 0 if abs(py - sy) < 0.2 else (1 if py > sy else -1)
+        frames = max(2, min(step, round(max(abs(px - sx), abs(py - sy)) / SPEED * 60)))
+        return (frames, dx, dy, NONE)
+    if state["helicopter"] and not state["enemies"]:
+        hx, hy = state["helicopter"]
+        return (step, 1 if hx > sx else -1, 0 if abs(hy - sy) < 0.3 else (1 if hy > sy else -1), NONE)
+    if state["lock"] is not None and abs(state["lock"] - sx) > 1:
+        return (step, 1 if state["lock"] > sx else -1, 0, NONE)
+    if state["enemies"] or state["lock"] is not None:
+        return (step, 0, 0, NONE)  # they are on their way: hold the line
+    return (step, 1, 0, NONE)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("level", type=int)
+    parser.add_argument("--app", default=os.path.join(ROOT, "build", "release", "src", "app", "evac"))
+    parser.add_argument("--frames", type=int, default=6000)
+    parser.add_argument("--step", type=int, default=30)
+    args = parser.parse_args()
+    moves = Moves()
+    with tempfile.TemporaryDirectory() as folder:
+        while moves.end() < args.frames:
+            state = read(run(args.app, args.level, moves, folder))
+            print(f"frame {moves.end()}: soldier {[round(v, 2) for v in state['soldier']]} hp {state['hp']} "
+                  f"ammo {state['ammo']} coins {state['coins']} enemies {len(state['enemies'])} "
+                  f"state {state['state']}", file=sys.stderr)
+            if state["state"] != PLAYING:
+                break
+            state["frame"] = moves.end()
+            state["lastGrenade"] = moves.last_grenade()
+            moves.add(*decide(state, args.step))
+    print(json.dumps({"level": args.level, "state": state["state"], "hp": state["hp"], "end": moves.end()}))
+    for move in moves.moves:
+        print("{%d, %d, %d, Hand::%s}," % (move[0], move[1], move[2], move[3].capitalize()))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,373 @@
+#!/usr/bin/python3
+"""Writes the levels of world 1: content/resources/Levels/Level 1.json .. Level 10.json.
+
+Each level is described below in a few lines and this script spells it out as the level's
+content object. Run from anywhere: /usr/bin/python3 tools/levels/make_levels.py [--check]
+--check writes nothing and fails when a committed level differs from what is described here.
+
+The street runs from x -5 to 50 (the camera's bounds) and the soldier walks it between
+y -3.65 and -0.8; he starts at x -2.5. What a description holds:
+
+  mission      NORMAL, SURVIVOR, FENCE or GIRL (the line shown and what else can lose the
+               level); timer=SECONDS hides the helicopter until that countdown ends.
+  waves        trigger(x, group, ...): a wave trigger across the street at x, begun when the
+               soldier walks into it, or at the start with start=True (put those behind him,
+               x < -3). lock=(left, right) holds the camera from x - left to x + right until
+               the wave is cleared: keep left + right above the view's width, 13.5. wait= is
+               the pause before the first group.
+               group(side, kinds, count, ...): side R / L from that edge of the screen, LR
+               either edge, MID rising from the ground anywhere in view; kinds "Grunt Runner"
+               (each enemy picks one); wait= before the group, rate=(min, max) between enemies,
+               hp= / speed= / dmg= the extra fraction over the template (0.5 = +50 %).
+               A start trigger holds the opening stretch (x -5 to 11) unless it says
+               otherwise. Every wave's runner lets the camera go once no enemy of the
+               level is left, whichever wave it runs, and a trigger begun while another
+               wave still spawns takes over that wave's remaining groups: so every
+               trigger but the last locks, and the next lies beyond its lock, where the
+               soldier comes only once it is cleared. The script refuses other layouts.
+  props        barrels: (kind, x, y) with kind Explosive or Wood.
+  pickups      (kind, x, y): Coin, Ammo, Health, Gun_Shotgun, Gun_MachineGun. coins(x, y, n)
+               lays a short row.
+  helicopter   x of the helicopter that ends the level (it stands at y -2).
+  fence        x of the fence the soldier defends (FENCE levels).
+  girl         (x, y) where the girl waits (GIRL levels); she follows the soldier from there.
+               Behind him (x < -2.5) the first wave meets him before her.
+"""
+import argparse
+import json
+import os
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+LEVELS_DIR = os.path.join(ROOT, "content", "resources", "Levels")
+
+NORMAL, SURVIVOR, FENCE, GIRL = 0, 1, 2, 3  # MISSION_TYPE
+ON_START, TIMER = 0, 1  # SHOW_HELICOPTER
+SIDES = {"LR": 0, "R": 1, "L": 2, "MID": 3}  # SpawnPos
+
+STREET_Y = -2.2  # middle of the walkable band
+HELICOPTER_Y = -2.0
+HELICOPTER_REACH = 2.5  # the soldier touches its box this far left of it
+FENCE_FOOT_Y = -3.95  # just below the street, so the fence runs across all of it
+
+
+def group(side, kinds, count, wait=2.0, rate=(1.0, 2.0), hp=0.0, speed=0.0, dmg=0.0):
+    return {
+        "spawnPos": SIDES[side],
+        "wait": wait,
+        "enemy": ["Enemies/" + kind for kind in kinds.split()],
+        "numberEnemy": count,
+        "rateMin": rate[0],
+        "rateMax": rate[1],
+        "customHealth": hp,
+        "customSpeed": speed,
+        "randomSpeed": True,
+        "customAttackDmg": dmg,
+    }
+
+
+OPENING_LOCK = (1.0, 15.0)  # around a start trigger at x -4: the street from -5 to 11
+
+
+def trigger(x, *groups, start=False, lock=None, wait=1.0):
+    if start and lock is None:
+        lock = OPENING_LOCK
+    return {"x": x, "start": start, "lock": lock, "wait": wait, "groups": list(groups)}
+
+
+def check_waves(number, level):
+    """Each wave but the last locks the camera, and the next trigger lies beyond the lock; the
+    helicopter waiting from the start lies beyond them all, so no lock lets him reach it."""
+    waves = level["waves"]
+    if "timer" not in level:
+        for wave in waves:
+            if wave["lock"] and level["helicopter"] - HELICOPTER_REACH <= wave["x"] + wave["lock"][1]:
+                sys.exit(f"Level {number}: the helicopter is in reach of the lock at x {wave['x']}")
+    for wave, following in zip(waves, waves[1:]):
+        if wave["lock"] is None:
+            sys.exit(f"Level {number}: the wave at x {wave['x']} holds no lock but is not the last")
+        reach = wave["x"] + wave["lock"][1]
+        if following["x"] - 0.5 <= reach:
+            sys.exit(f"Level {number}: the trigger at x {following['x']} lies inside the lock that ends at {reach}")
+
+
+def coins(x, y, n=3):
+    return [("Coin", x + 0.7 * i, y) for i in range(n)]
+
+
+LEVELS = [
+    # 1: the first walk to the helicopter, Grunts only, one at a time and then from behind.
+    dict(
+        info="穿过街道，登上直升机！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt", 3, wait=1.0, rate=(2.0, 3.0)), start=True, wait=1.0),
+            trigger(14.0, group("R", "Grunt", 3, wait=1.0, rate=(1.5, 2.5)), group("L", "Grunt", 2, wait=2.0),
+                    lock=(7.0, 8.0)),
+            trigger(30.0, group("LR", "Grunt", 4, wait=1.0, rate=(1.5, 2.5))),
+        ],
+        props=[("Explosive", 19.5, -2.0), ("Wood", 9.0, -3.0), ("Wood", 33.0, -1.4)],
+        pickups=coins(0.0, -1.5) + coins(10.0, -2.8) + coins(24.0, -1.8) + coins(36.0, -2.6)
+        + [("Ammo", 8.0, -2.0), ("Ammo", 22.0, -3.0), ("Health", 34.0, -2.0)],
+        helicopter=45.0,
+    ),
+    # 2: Runners join the Grunts; the street is held at its middle and the ground gives way.
+    dict(
+        info="小心快速的跑者！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner", 4, wait=1.0, rate=(1.5, 2.5)), start=True, wait=1.0),
+            trigger(18.0, group("LR", "Runner", 3, wait=1.0, rate=(1.0, 1.5)),
+                    group("MID", "Grunt", 3, wait=2.0, rate=(1.0, 2.0)), group("R", "Grunt Runner", 3, wait=2.0),
+                    lock=(7.0, 8.0)),
+            trigger(34.0, group("L", "Runner", 2, wait=1.0), group("R", "Grunt", 3, wait=1.0, rate=(1.0, 2.0))),
+        ],
+        props=[("Explosive", 12.0, -1.6), ("Explosive", 23.5, -2.8), ("Wood", 28.0, -1.2), ("Wood", 38.0, -3.2)],
+        pickups=coins(3.0, -2.6) + coins(14.0, -1.4) + coins(30.0, -2.4) + coins(40.0, -1.6)
+        + [("Ammo", 16.0, -3.0), ("Gun_Shotgun", 26.0, -2.2), ("Health", 36.0, -2.0)],
+        helicopter=45.0,
+    ),
+    # 3: the girl to bring home; they come at both of them from both ends of the street.
+    dict(
+        info="带着女孩，一起撤离！",
+        mission=GIRL,
+        girl=(-4.0, -1.8),
+        waves=[
+            trigger(-4.0, group("R", "Grunt", 3, wait=1.5, rate=(2.0, 3.0)), start=True, wait=1.0),
+            trigger(16.0, group("L", "Runner", 2, wait=1.0, rate=(1.0, 1.5)),
+                    group("R", "Grunt Runner", 4, wait=2.0, rate=(1.0, 2.0)), lock=(7.0, 8.0)),
+            trigger(32.0, group("LR", "Grunt Runner", 4, wait=1.0, rate=(1.0, 2.0)),
+                    group("MID", "Grunt", 5, wait=2.0, rate=(1.0, 2.0))),
+        ],
+        props=[("Explosive", 21.0, -1.5), ("Wood", 8.0, -3.0), ("Wood", 27.0, -3.3)],
+        pickups=coins(4.0, -1.4) + coins(12.0, -3.0) + coins(25.0, -1.6) + coins(37.0, -2.2)
+        + [("Ammo", 19.0, -3.0), ("Health", 30.0, -1.4)],
+        helicopter=45.0,
+    ),
+    # 4: the first Brutes, slow and hard: the explosive barrels are where they walk.
+    dict(
+        info="用油桶对付壮汉！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner", 4, wait=1.0, rate=(1.5, 2.5)), start=True, wait=1.0),
+            trigger(16.0, group("R", "Brute", 1, wait=1.0), group("LR", "Grunt Runner", 3, wait=3.0),
+                    lock=(7.0, 8.0)),
+            trigger(32.0, group("R", "Brute", 1, wait=1.0), group("MID", "Grunt", 3, wait=3.0),
+                    group("L", "Runner", 3, wait=3.0), lock=(7.0, 8.0)),
+        ],
+        props=[("Explosive", 20.5, -2.0), ("Explosive", 21.0, -2.6), ("Explosive", 36.5, -1.8),
+               ("Explosive", 37.0, -2.5), ("Wood", 10.0, -1.4)],
+        pickups=coins(2.0, -2.2) + coins(12.0, -3.1) + coins(27.0, -1.4) + coins(41.0, -2.6)
+        + [("Gun_Shotgun", 8.0, -2.2), ("Ammo", 26.0, -3.0), ("Health", 29.0, -1.5), ("Ammo", 40.0, -1.4)],
+        helicopter=46.0,
+    ),
+    # 5: the fence at the far end of the street: they come from the right only, Bloaters
+    # among them, and the fence must stand until they stop.
+    dict(
+        info="守住栅栏，等他们退去！",
+        mission=FENCE,
+        fence=34.0,
+        waves=[
+            trigger(-4.0, group("R", "Grunt", 2, wait=1.0, rate=(2.0, 3.0)), start=True, wait=1.0),
+            trigger(24.0, group("R", "Grunt Runner", 4, wait=1.0, rate=(1.0, 2.0)),
+                    group("R", "Bloater", 1, wait=2.0), group("R", "Grunt Runner", 4, wait=2.0, rate=(1.0, 2.0)),
+                    group("R", "Bloater Grunt", 4, wait=2.0, rate=(1.5, 2.5)),
+                    group("R", "Runner Grunt", 4, wait=2.0, rate=(0.8, 1.5)), lock=(8.0, 12.0)),
+        ],
+        props=[("Explosive", 36.0, -1.6), ("Explosive", 36.5, -3.0), ("Wood", 12.0, -2.8)],
+        pickups=coins(4.0, -2.0) + coins(14.0, -1.4) + coins(22.0, -3.0)
+        + [("Ammo", 18.0, -2.0), ("Gun_MachineGun", 26.0, -3.2), ("Health", 28.0, -1.2)],
+        helicopter=46.0,
+    ),
+    # 6: a minute under siege: the street is held from the start and they come from every
+    # side until the helicopter arrives.
+    dict(
+        info="坚持到直升机到来！",
+        mission=SURVIVOR,
+        timer=60.0,
+        waves=[
+            trigger(-4.0, group("R", "Grunt", 4, wait=1.0, rate=(1.0, 2.0)), group("L", "Runner", 3, wait=1.0),
+                    group("MID", "Grunt", 3, wait=2.0, rate=(1.0, 1.5)),
+                    group("LR", "Hazmat Grunt", 4, wait=2.0, rate=(1.0, 2.0), dmg=0.2),
+                    group("LR", "Runner", 5, wait=2.0, rate=(0.6, 1.2), speed=0.3, dmg=0.2),
+                    group("R", "Brute", 1, wait=2.0),
+                    group("MID", "Grunt Runner", 5, wait=2.0, rate=(0.8, 1.5), dmg=0.2),
+                    group("LR", "Grunt Hazmat", 5, wait=2.0, rate=(1.0, 2.0), hp=0.2, dmg=0.2),
+                    start=True, wait=1.0),
+        ],
+        props=[("Explosive", 8.5, -1.6), ("Explosive", -4.0, -3.0), ("Wood", 3.0, -3.2)],
+        pickups=coins(0.0, -1.4) + coins(5.0, -2.9)
+        + [("Ammo", 1.5, -2.0), ("Health", 6.0, -1.2), ("Gun_Shotgun", 9.0, -3.0)],
+        helicopter=4.0,
+    ),
+    # 7: Gunners and Hazmats fight from afar: step out of their line and close in.
+    dict(
+        info="躲开枪手的子弹！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Gunner", 3, wait=1.0, rate=(2.0, 3.0)), start=True, wait=1.0),
+            trigger(14.0, group("R", "Gunner", 4, wait=1.0, rate=(1.0, 2.0)), group("L", "Runner", 4, wait=2.0),
+                    group("R", "Hazmat Gunner", 3, wait=2.0, hp=0.2), lock=(7.0, 8.0)),
+            trigger(30.0, group("MID", "Grunt Runner", 3, wait=1.0), group("R", "Gunner Hazmat", 4, wait=2.0, hp=0.2),
+                    group("L", "Brute", 2, wait=2.0, rate=(3.0, 4.0)), group("R", "Grunt Runner", 3, wait=2.0),
+                    lock=(7.0, 8.0)),
+        ],
+        props=[("Explosive", 19.0, -1.2), ("Explosive", 34.5, -3.2), ("Wood", 8.0, -2.0), ("Wood", 26.0, -1.4)],
+        pickups=coins(3.0, -3.0) + coins(11.0, -1.2) + coins(24.0, -2.8) + coins(40.0, -2.0)
+        + [("Gun_MachineGun", 10.0, -2.4), ("Ammo", 22.0, -2.0), ("Health", 28.0, -3.2), ("Ammo", 38.0, -1.4)],
+        helicopter=46.0,
+    ),
+    # 8: the girl again, through Bloaters and Gunners: keep the bursting ones away from her.
+    dict(
+        info="保护女孩，别让胖子靠近！",
+        mission=GIRL,
+        girl=(-4.0, -1.8),
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner", 4, wait=1.0, rate=(1.5, 2.5)), start=True, wait=1.0),
+            trigger(15.0, group("R", "Bloater", 3, wait=1.0, rate=(2.0, 3.0)), group("L", "Runner Grunt", 3, wait=2.0),
+                    group("R", "Gunner", 2, wait=2.0, hp=0.2), lock=(7.0, 8.0)),
+            trigger(31.0, group("MID", "Grunt", 3, wait=1.0, hp=0.2), group("LR", "Bloater Runner", 4, wait=2.0, hp=0.2),
+                    group("R", "Gunner Hazmat", 3, wait=2.0, hp=0.2), group("MID", "Grunt Runner", 4, wait=2.0, hp=0.2),
+                    lock=(7.0, 8.0)),
+        ],
+        props=[("Explosive", 20.0, -2.2), ("Explosive", 36.0, -1.4), ("Wood", 9.0, -1.4), ("Wood", 27.0, -3.0)],
+        pickups=coins(3.0, -1.4) + coins(12.0, -2.8) + coins(25.0, -1.6) + coins(40.0, -3.0)
+        + [("Gun_Shotgun", 7.0, -2.6), ("Ammo", 23.0, -3.0), ("Health", 29.0, -1.4), ("Ammo", 39.0, -2.0)],
+        helicopter=46.0,
+    ),
+    # 9: a minute and a half in the ruins against every kind on foot but the Warlord,
+    # tougher than before.
+    dict(
+        info="坚持九十秒！",
+        mission=SURVIVOR,
+        timer=90.0,
+        waves=[
+            trigger(-4.0, group("LR", "Grunt Runner", 5, wait=1.0, rate=(0.8, 1.5), dmg=0.25),
+                    group("R", "Gunner Hazmat", 4, wait=2.0, rate=(1.0, 2.0)),
+                    group("MID", "Grunt", 4, wait=2.0, rate=(0.6, 1.2), dmg=0.25),
+                    group("L", "Brute Bloater", 2, wait=2.0, hp=0.3),
+                    group("LR", "Runner", 5, wait=2.0, rate=(0.6, 1.0), speed=0.3, dmg=0.25),
+                    group("R", "Bloater Gunner", 4, wait=2.0, rate=(1.0, 2.0), hp=0.3),
+                    group("MID", "Grunt Runner Hazmat", 5, wait=2.0, rate=(0.8, 1.5), hp=0.3, dmg=0.25),
+                    group("LR", "Brute Grunt", 3, wait=2.0, rate=(1.5, 2.5), hp=0.2),
+                    group("LR", "Grunt Runner Gunner", 6, wait=2.0, rate=(0.8, 1.5), hp=0.3, dmg=0.25),
+                    group("R", "Hazmat Gunner Runner", 5, wait=2.0, rate=(1.0, 2.0), dmg=0.25),
+                    start=True, lock=(1.0, 17.0), wait=1.0),
+        ],
+        props=[("Explosive", 3.0, -1.4), ("Explosive", 11.0, -3.2), ("Explosive", 11.5, -1.3), ("Wood", 7.0, -3.3)],
+        pickups=coins(0.0, -2.4) + coins(8.0, -1.3)
+        + [("Gun_Shotgun", 4.0, -2.2), ("Ammo", 9.0, -3.0), ("Health", 2.0, -3.3), ("Ammo", 0.5, -1.2),
+           ("Health", 10.5, -1.4)],
+        helicopter=9.5,
+    ),
+    # 10: the Warlord waits by the helicopter: clear the street, then hold the last stretch
+    # against him and his escort.
+    dict(
+        info="击败军阀，登上直升机！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner Gunner", 4, wait=1.0, rate=(1.5, 2.5)), start=True, wait=1.0),
+            trigger(12.0, group("LR", "Bloater Hazmat", 3, wait=1.0, rate=(1.5, 2.5)),
+                    group("MID", "Grunt Runner", 4, wait=2.0), lock=(7.0, 8.0)),
+            trigger(22.0, group("R", "Brute", 2, wait=1.0, rate=(4.0, 5.0)),
+                    group("L", "Gunner Runner", 3, wait=3.0), lock=(7.0, 7.0)),
+            trigger(32.0, group("R", "Warlord", 1, wait=2.0, hp=0.3),
+                    group("LR", "Grunt Runner", 5, wait=4.0, rate=(2.0, 3.0), hp=0.3),
+                    group("MID", "Grunt Hazmat", 4, wait=3.0, hp=0.3), group("L", "Gunner", 2, wait=3.0, hp=0.3),
+                    lock=(8.0, 8.0)),
+        ],
+        props=[("Explosive", 8.0, -1.4), ("Explosive", 18.0, -3.0), ("Explosive", 29.0, -1.6),
+               ("Explosive", 39.0, -2.2), ("Explosive", 39.5, -3.0), ("Wood", 21.0, -1.3)],
+        pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0)
+        + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
+           ("Ammo", 33.0, -1.3), ("Health", 36.0, -3.2)],
+        helicopter=47.0,
+    ),
+]
+
+
+def placed(template, name, x, y, **extra):
+    return dict({"template": template, "name": name, "position": [x, y, 0]}, **extra)
+
+
+def numbered(items, folder, suffix=""):
+    """Places each (kind, x, y) from folder/kind, named 'Kind N' (counting per kind)."""
+    seen = {}
+    out = []
+    for kind, x, y in items:
+        seen[kind] = seen.get(kind, 0) + 1
+        label = kind.replace("_", " ") + suffix
+        out.append(placed(f"{folder}/{kind}", f"{label} {seen[kind]}", x, y))
+    return out
+
+
+def wave_object(index, wave):
+    fields = {
+        "beginOnStart": wave["start"],
+        "enemyWave": {"wait": wave["wait"], "enemySpawns": wave["groups"]},
+        "useLimitOption": wave["lock"] is not None,
+    }
+    if wave["lock"]:
+        fields["limitLeft"], fields["limitRight"] = wave["lock"]
+    return {
+        "name": f"Wave {index}",
+        "position": [wave["x"], STREET_Y, 0],
+        "components": [
+            {"type": "BoxCollider2D", "fields": {"size": [1.0, 4.0], "isTrigger": True}},
+            {"type": "WaveTrigger", "fields": fields},
+        ],
+    }
+
+
+def objectives(level):
+    out = [placed("Objectives/Helicopter", "Helicopter", level["helicopter"], HELICOPTER_Y)]
+    if "fence" in level:
+        out.append(placed("Objectives/Fence", "Fence", level["fence"], FENCE_FOOT_Y))
+    if "girl" in level:
+        out.append(placed("Objectives/Girl", "Girl", *level["girl"]))
+    return out
+
+
+def level_object(number, level):
+    check_waves(number, level)
+    mission = {"missionType": level["mission"], "showHelicopter": ON_START}
+    if "timer" in level:
+        mission.update(showHelicopter=TIMER, timer=level["timer"])
+    return {
+        "name": f"Level {number}",
+        "components": [{"type": "LevelWave", "fields": {"missionInformation": level["info"], "mission": mission}}],
+        "children": [
+            {"name": "PlayerShowpoint", "position": [-2.5, -1.5, 0], "components": [{"type": "PlayerShowpoint"}]},
+            {"name": "Props", "children": numbered(level["props"], "Barrels", " Barrel")},
+            {"name": "Pickups", "children": numbered(level["pickups"], "Pickups")},
+            {"name": "Waves", "children": [wave_object(i + 1, w) for i, w in enumerate(level["waves"])]},
+            {"name": "Objectives", "children": objectives(level)},
+        ],
+    }
+
+
+def text_of(number, level):
+    return json.dumps(level_object(number, level), indent=1, ensure_ascii=False) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="fail when a committed level differs")
+    args = parser.parse_args()
+    stale = []
+    for number, level in enumerate(LEVELS, start=1):
+        path = os.path.join(LEVELS_DIR, f"Level {number}.json")
+        text = text_of(number, level)
+        if args.check:
+            with open(path, encoding="utf-8") as f:
+                if f.read() != text:
+                    stale.append(path)
+            continue
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    if stale:
+        sys.exit("levels differ from tools/levels/make_levels.py: " + ", ".join(stale))
+
+
+if __name__ == "__main__":
+    main()
