@@ -28,7 +28,8 @@ TEST_F(MissionManagerTest, EachTypeWritesItsLineOnBothLabelsAndAnUnknownTypeLeav
     int type;
     std::string line;
   };
-  for (const Case& c : std::vector<Case>{{0, "接近直升机！"}, {1, "坚持住，战斗！"}, {2, "防守栅栏！"}, {3, "拯救这个女孩"}, {7, "old"}}) {
+  for (const Case& c : std::vector<Case>{
+           {0, "接近直升机！"}, {1, "坚持住，战斗！"}, {2, "防守栅栏！"}, {3, "拯救这个女孩"}, {7, "old"}}) {
     SCOPED_TRACE(c.type);
     AddMissionManager({static_cast<MISSION_TYPE>(c.type), SHOW_HELICOPTER::OnStart, 180});
     Step();
