@@ -9,6 +9,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/content.h"
+#include "platform/log/log.h"
 #include "platform/time/time.h"
 #include "progress/global_value.h"
 
@@ -165,6 +166,18 @@ TEST_F(HelicopterTest, AHiddenHelicopterCannotBeBoardedAndTheSoldierOnItsSpotBoa
   Step(2);
   EXPECT_TRUE(helicopter->IsWorking());
   EXPECT_EQ(hub->State, GameState::Success);
+}
+
+TEST_F(HelicopterTest, WithoutARocketManagerTheSalvoIsReportedAndTheLevelIsStillWon) {
+  engine::Destroy(Find("RocketManager"));
+  Step();
+  hub->StartGame();
+  engine::LogCapture log;
+  Board();
+  StepSeconds(2.1f);
+  EXPECT_GE(clock->wonAt, 0);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "HellicopterFinishPoint: no RocketManager in the level to cover the soldier");
 }
 
 TEST_F(HelicopterTest, OnlyTheSoldierStartsTheDeparture) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "objectives/mission_helicopter_level.h"
+#include "platform/log/log.h"
 #include "platform/time/time.h"
 
 namespace evacgame {
@@ -95,6 +96,17 @@ TEST_F(MissionManagerTest, ASecondUnderWayWhenPausedCompletesOnlyAfterResuming) 
   EXPECT_EQ(Label("TimerTxt"), "10");
   StepSeconds(0.2f);
   EXPECT_EQ(Label("TimerTxt"), "9");
+}
+
+TEST_F(MissionManagerTest, ATimedMissionWithoutAHelicopterSaysSoAndCountsOn) {
+  engine::LogCapture log;
+  AddMissionManager({MISSION_TYPE::Survior, SHOW_HELICOPTER::Timer, 2});
+  Step();
+  hub->StartGame();
+  StepSeconds(2.1f);
+  EXPECT_EQ(Label("TimerTxt"), "0");
+  EXPECT_EQ(Label("MissionTxt"), "坚持住，战斗！");
+  EXPECT_TRUE(log.Contains("MissionManager: a timed mission but no HellicopterFinishPoint in the level"));
 }
 
 TEST(MissionLabel, WritesSecondsAsAPlainDecimal) {
