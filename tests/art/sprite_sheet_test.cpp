@@ -120,6 +120,7 @@ TEST(SpriteSheets, EveryAnimationHasItsFrames) {
       {"Girl", "Walk", 8},
       {"Girl", "Hurt", 2},
       {"Girl", "Dead", 6},
+      {"WaveEffects", "DunGround", 6},
   };
   // Every enemy has these; a kind immune to poison or freezing has no frames for it, and the
   // Warlord, too big for one texture, fights on a second sheet.

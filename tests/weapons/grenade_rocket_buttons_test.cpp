@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/game_manager.h"
 #include "platform/ui/text.h"
 #include "weapons/grenade_btn.h"
 #include "weapons/grenade_rocket_level.h"
@@ -17,14 +19,14 @@ struct Buy {
   const char* button;
   const char* made;
   int price;
-  std::function<void(test::GrenadeRocketLevel&)> press;
+  std::function<void()> press;
 };
 
 class GrenadeRocketButtonsTest : public test::GrenadeRocketLevel {
  protected:
   std::vector<Buy> Buys() {
-    return {{"GrenadeButton", "Grenade", 50, [this](auto&) { Button<GrenadeBtn>("GrenadeButton")->ThrowGrenade(); }},
-            {"RocketButton", "Rocket", 100, [this](auto&) { Button<RocketBtn>("RocketButton")->FireRocket(); }}};
+    return {{"GrenadeButton", "Grenade", 50, [this]() { Button<GrenadeBtn>("GrenadeButton")->ThrowGrenade(); }},
+            {"RocketButton", "Rocket", 100, [this]() { Button<RocketBtn>("RocketButton")->FireRocket(); }}};
   }
   std::string PriceLabel(const char* button) { return Find(button)->GetComponentInChildren<engine::Text>()->text(); }
 };
@@ -41,7 +43,7 @@ TEST_F(GrenadeRocketButtonsTest, ExactlyThePriceBuysOneAndLeavesNothing) {
     SCOPED_TRACE(buy.button);
     GlobalValue::SavedCoins(buy.price);
     const size_t before = Active(buy.made).size();
-    buy.press(*this);
+    buy.press();
     EXPECT_EQ(Active(buy.made).size(), before + 1);
     EXPECT_EQ(GlobalValue::SavedCoins(), 0);
     EXPECT_NE(Tip(), PaidSupportButton::kNotEnoughCoins);
@@ -53,7 +55,7 @@ TEST_F(GrenadeRocketButtonsTest, ShortOfThePriceATipShowsAndNothingIsBoughtOrCha
     SCOPED_TRACE(buy.button);
     MenuManager::Instance()->TipText->SetText("");
     GlobalValue::SavedCoins(buy.price - 1);
-    buy.press(*this);
+    buy.press();
     EXPECT_TRUE(Active(buy.made).empty());
     EXPECT_EQ(GlobalValue::SavedCoins(), buy.price - 1);
     EXPECT_EQ(Tip(), "金币不足");
@@ -71,14 +73,21 @@ TEST_F(GrenadeRocketButtonsTest, TwoQuickPressesBuyTwoWhenTheCoinsLast) {
   EXPECT_EQ(Tip(), "金币不足") << "the third press is refused";
 }
 
-TEST_F(GrenadeRocketButtonsTest, WithoutARocketManagerAPressDoesNothingAndChargesNothing) {
-  engine::Destroy(RocketManager::Instance()->gameObject());
-  Step();
-  ASSERT_EQ(RocketManager::Instance(), nullptr);
-  GlobalValue::SavedCoins(500);
-  Button<RocketBtn>("RocketButton")->FireRocket();
-  EXPECT_TRUE(Active("Rocket").empty());
-  EXPECT_EQ(GlobalValue::SavedCoins(), 500);
+TEST_F(GrenadeRocketButtonsTest, WithNothingToActOnAPressDoesNothingAndChargesNothing) {
+  // No rocket manager in the level, then no soldier to throw.
+  const std::vector<engine::GameObject*> gone = {RocketManager::Instance()->gameObject(), soldier->gameObject()};
+  const Buy buys[] = {Buys()[1], Buys()[0]};
+  for (size_t i = 0; i < gone.size(); ++i) {
+    SCOPED_TRACE(buys[i].button);
+    engine::Destroy(gone[i]);
+    Step();
+    GlobalValue::SavedCoins(500);
+    buys[i].press();
+    EXPECT_TRUE(Active(buys[i].made).empty());
+    EXPECT_EQ(GlobalValue::SavedCoins(), 500);
+  }
+  EXPECT_EQ(RocketManager::Instance(), nullptr);
+  EXPECT_EQ(GameManager::RegisteredSoldier(), nullptr);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ import soldier  # noqa: E402
 import soldier_sets  # noqa: E402
 import strike  # noqa: E402
 import ui  # noqa: E402
+import wave_fx  # noqa: E402
 from sheet import Sheet  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -51,6 +52,7 @@ BUILDERS = {
     "EnemyEffects": builder("EnemyEffects", enemy_fx.enemy_effects, 1024),
     "UI": builder("UI", ui.ui, 1024),
     "Strike": builder("Strike", strike.strike, 1024),
+    "WaveEffects": builder("WaveEffects", wave_fx.wave_effects, 1024),
     "Backgrounds": builder("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),
     "Fence": builder("Fence", objectives.fence_sheet, 1024),
     "Girl": builder("Girl", objectives.girl_sheet, 1024),
