@@ -122,6 +122,16 @@ TEST_F(BabeFollowerTest, SentToTheHelicopterSheWalksThereFacingTheSoldierAndSwit
   }
 }
 
+TEST_F(BabeFollowerTest, WithoutASoldierSheStandsUntilSentToTheHelicopter) {
+  hub->Player = nullptr;
+  BabeFollower* girl = Girl({0, 0});
+  Step(10);
+  EXPECT_EQ(At(girl), Vec2(0, 0));
+  girl->MoveToHelicopter({1, 0});
+  Step(30);
+  EXPECT_FALSE(girl->gameObject()->activeSelf());
+}
+
 TEST_F(BabeFollowerTest, HitsShowOnHerBarAndTheLethalOnesLoseTheLevelEveryTime) {
   BabeFollower* girl = Girl({0, 0});
   girl->soundHurt = {session->content().resources().Load<engine::AudioClip>("Sounds/Hurt"), "Sounds/Hurt"};

@@ -7,7 +7,9 @@
 #include "enemies/smart_enemy_grounded.h"
 #include "objectives/fortrest_babe_level.h"
 #include "objectives/the_fortrest.h"
+#include "platform/log/log.h"
 #include "platform/math/color.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/time/time.h"
 
 namespace evacgame {
@@ -114,6 +116,20 @@ TEST_F(TheFortrestTest, AHitThatBreaksABoardSoundsApartFromOneThatDoesNot) {
   fence->TakeDamage(100, {}, {}, nullptr);
   EXPECT_EQ(Played("Sounds/Objectives/Fence_Hit"), 2u);
   EXPECT_EQ(Played("Sounds/Objectives/Fence_Break"), 1u);
+}
+
+TEST_F(TheFortrestTest, AFenceWithoutPicturesSaysSoOnceAndStillTakesItsHits) {
+  engine::LogCapture log;
+  engine::GameObject* object = engine::GameObject::Create("Bare Fence");
+  object->AddComponent<engine::SpriteRenderer>();
+  auto* fence = object->AddComponent<TheFortrest>();
+  Step();
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains("Bare Fence"));
+  fence->TakeDamage(400, {}, {}, nullptr);
+  fence->TakeDamage(600, {}, {}, nullptr);
+  EXPECT_EQ(hub->State, GameState::GameOver);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
 TEST_F(TheFortrestTest, AGruntWalkingAtTheSoldierStopsAtTheFenceAndBreaksItsBoards) {
