@@ -15,6 +15,7 @@
 #include "frontend/small_components.h"
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
+#include "objectives/fortress_components.h"
 #include "objectives/wave_components.h"
 #include "platform/content/component_registry.h"
 #include "player/camera_components.h"
@@ -47,6 +48,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterSmallComponents(registry);
   RegisterFlashComponents(registry);
   RegisterWaveComponents(registry);
+  RegisterFortressComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
