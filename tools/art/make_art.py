@@ -23,6 +23,7 @@ import objectives  # noqa: E402
 import props  # noqa: E402
 import soldier  # noqa: E402
 import soldier_sets  # noqa: E402
+import strike  # noqa: E402
 import ui  # noqa: E402
 import wave_fx  # noqa: E402
 from sheet import Sheet  # noqa: E402
@@ -49,6 +50,7 @@ BUILDERS = {
     "Effects": builder("Effects", effects.effects, 1040),
     "EnemyEffects": builder("EnemyEffects", enemy_fx.enemy_effects, 1024),
     "UI": builder("UI", ui.ui, 1024),
+    "Strike": builder("Strike", strike.strike, 1024),
     "WaveEffects": builder("WaveEffects", wave_fx.wave_effects, 1024),
     "Backgrounds": builder("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),
     "Fence": builder("Fence", objectives.fence_sheet, 1024),

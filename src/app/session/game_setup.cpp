@@ -26,6 +26,7 @@
 #include "sdk/sdk_components.h"
 #include "weapons/gun_components.h"
 #include "weapons/projectile_components.h"
+#include "weapons/support_weapon_components.h"
 
 namespace evacgame {
 
@@ -36,6 +37,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterHealthBarComponents(registry);
   RegisterCameraComponents(registry);
   RegisterProjectileComponents(registry);
+  RegisterSupportWeaponComponents(registry);
   RegisterMenuComponents(registry);
   RegisterControllerComponents(registry);
   RegisterPlayerComponents(registry);
