@@ -28,14 +28,6 @@ constexpr float kSalvoSpacing = 0.2f;
 /// The girl boards a little below the helicopter's origin, at its open door on the street.
 constexpr engine::Vec2 kBoardingOffset{0.0f, -0.5f};
 
-void FireOneRocket() {
-  if (RocketManager* rockets = RocketManager::Instance()) {
-    rockets->FireRocket();
-  } else {
-    engine::Log::Error("HellicopterFinishPoint: no RocketManager in the level to cover the soldier");
-  }
-}
-
 }  // namespace
 
 HellicopterFinishPoint* HellicopterFinishPoint::Instance() { return instance.Get(); }
@@ -116,7 +108,12 @@ engine::Routine HellicopterFinishPoint::RocketSalvo() {
   if (isFireRocket) co_return;
   isFireRocket = true;
   for (int i = 0; i < kSalvoRockets; ++i) {
-    FireOneRocket();
+    RocketManager* rockets = RocketManager::Instance();
+    if (!rockets) {
+      engine::Log::Error("HellicopterFinishPoint: no RocketManager in the level to cover the soldier");
+      co_return;
+    }
+    rockets->FireRocket();
     co_await engine::Seconds(kSalvoSpacing);
   }
 }

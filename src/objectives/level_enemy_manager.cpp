@@ -94,6 +94,7 @@ engine::Routine LevelEnemyManager::SpawnGroup(EnemySpawn group, size_t index) {
   for (int n = 0; n < group.numberEnemy; ++n) {
     const engine::Vec2 at = GetSpawnPosition(group.spawnPos);
     engine::Ref<engine::GameObject> copy = CreateEnemy(group, at);
+    if (!copy) continue;  // the builder has logged why the template made nothing
     if (middle && !copy->GetComponent<Enemy>() && !reportedNoEnemy) {
       reportedNoEnemy = true;
       engine::Log::Error(LevelName() + ": wave group " + std::to_string(index) + " rises from the ground but \"" +
@@ -116,7 +117,7 @@ engine::GameObject* LevelEnemyManager::CreateEnemy(const EnemySpawn& group, engi
   // (with its sound) only once, when it is let in.
   engine::GameObject* copy = engine::Content::Current().Instantiate(*source.get(), engine::Vec3(at),
                                                                     engine::Quaternion::Identity(), nullptr, false);
-  Strengthen(*copy, group);
+  if (copy) Strengthen(*copy, group);
   return copy;
 }
 

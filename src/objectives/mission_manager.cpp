@@ -43,11 +43,9 @@ std::string MissionManager::FormatSeconds(float seconds) {
 }
 
 void MissionManager::Start() {
+  // Without a level the loader has already said which one is missing; the labels stay.
   LevelWave* level = LevelWave::Instance();
-  if (!level) {
-    engine::Log::Error("MissionManager: no LevelWave in the scene, so no mission to show");
-    return;
-  }
+  if (!level) return;
   currentMission = level->CurrentMission();
   if (currentMission.showHelicopter == SHOW_HELICOPTER::Timer) {
     StartCoroutine(Countdown(currentMission.timer));

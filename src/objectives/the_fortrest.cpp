@@ -63,8 +63,7 @@ engine::Routine TheFortrest::Shake(float duration) {
   float counter = 0.0f;
   while (counter < duration) {
     const float wave = static_cast<float>(std::sin(engine::Time::time() * speed)) * amount;
-    transform()->SetPosition(
-        {startingPos.x + (shakeX ? wave : 0.0f), startingPos.y + (shakeY ? wave : 0.0f), 0.0f});
+    transform()->SetPosition({startingPos.x + (shakeX ? wave : 0.0f), startingPos.y + (shakeY ? wave : 0.0f), 0.0f});
     co_await engine::NextFrame();
     counter += engine::Time::deltaTime();
   }

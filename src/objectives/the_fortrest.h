@@ -25,10 +25,10 @@ class TheFortrest : public engine::Behaviour, public ICanTakeDamage {
   int fortrestLevel = 1;
   std::vector<int> enemyFortrestHealth;
   float extraHealth = 0.0f;
-  float currentHealth = 0.0f;  ///< may go below zero
+  float currentHealth = 0.0f;                          ///< may go below zero
   engine::Ref<engine::SpriteRenderer> fortrestSprite;  ///< the renderer on its own object when unset
-  float speed = 30.0f;  ///< of the shake, radians per second of game time
-  float amount = 0.5f;  ///< of the shake, world units
+  float speed = 30.0f;                                 ///< of the shake, radians per second of game time
+  float amount = 0.5f;                                 ///< of the shake, world units
   float shakeTime = 0.3f;
   bool shakeX = false;
   bool shakeY = false;

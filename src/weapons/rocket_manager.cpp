@@ -28,7 +28,7 @@ void RocketManager::Awake() {
 }
 
 // Read from the transform rather than the physics world, which places a moved static box
-// only at its next query; the zone follows its object (the camera's child) at once.
+// only at its next query; the zone is where its object (riding with the camera) is now.
 engine::Aabb RocketManager::SkyZone() const {
   const engine::BoxCollider2D* box = boxCollider.Get();
   if (!box) return {};

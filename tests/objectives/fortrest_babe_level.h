@@ -82,7 +82,8 @@ class FortrestBabeLevel : public ::testing::Test {
     std::vector<std::pair<std::string, engine::Color>> shown;
     for (engine::Transform* child : Find("Menu")->transform()->children()) {
       auto* text = child->gameObject()->GetComponent<FloatingText>();
-      if (text && child->gameObject()->activeSelf()) shown.emplace_back(text->floatingText->text(), text->floatingText->color);
+      if (text && child->gameObject()->activeSelf())
+        shown.emplace_back(text->floatingText->text(), text->floatingText->color);
     }
     return shown;
   }

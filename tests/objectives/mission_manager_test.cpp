@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "objectives/mission_helicopter_level.h"
+#include "platform/log/log.h"
 #include "platform/time/time.h"
 
 namespace evacgame {
@@ -28,7 +29,8 @@ TEST_F(MissionManagerTest, EachTypeWritesItsLineOnBothLabelsAndAnUnknownTypeLeav
     int type;
     std::string line;
   };
-  for (const Case& c : std::vector<Case>{{0, "接近直升机！"}, {1, "坚持住，战斗！"}, {2, "防守栅栏！"}, {3, "拯救这个女孩"}, {7, "old"}}) {
+  for (const Case& c : std::vector<Case>{
+           {0, "接近直升机！"}, {1, "坚持住，战斗！"}, {2, "防守栅栏！"}, {3, "拯救这个女孩"}, {7, "old"}}) {
     SCOPED_TRACE(c.type);
     AddMissionManager({static_cast<MISSION_TYPE>(c.type), SHOW_HELICOPTER::OnStart, 180});
     Step();
@@ -94,6 +96,17 @@ TEST_F(MissionManagerTest, ASecondUnderWayWhenPausedCompletesOnlyAfterResuming) 
   EXPECT_EQ(Label("TimerTxt"), "10");
   StepSeconds(0.2f);
   EXPECT_EQ(Label("TimerTxt"), "9");
+}
+
+TEST_F(MissionManagerTest, ATimedMissionWithoutAHelicopterSaysSoAndCountsOn) {
+  engine::LogCapture log;
+  AddMissionManager({MISSION_TYPE::Survior, SHOW_HELICOPTER::Timer, 2});
+  Step();
+  hub->StartGame();
+  StepSeconds(2.1f);
+  EXPECT_EQ(Label("TimerTxt"), "0");
+  EXPECT_EQ(Label("MissionTxt"), "坚持住，战斗！");
+  EXPECT_TRUE(log.Contains("MissionManager: a timed mission but no HellicopterFinishPoint in the level"));
 }
 
 TEST(MissionLabel, WritesSecondsAsAPlainDecimal) {

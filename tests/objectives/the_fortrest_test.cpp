@@ -42,9 +42,9 @@ TEST_F(TheFortrestTest, ItsPictureStepsOnAsItsHealthFallsBelowEachEqualShareAndT
     size_t shown;
   };
   const Case cases[] = {
-      {4, 999, 0}, {4, 667, 0}, {4, 666, 1}, {4, 334, 1}, {4, 333, 2},   {4, 0.5f, 2}, {4, 0, 3},
-      {4, -80, 3}, {5, 750, 0}, {5, 749, 1}, {5, 499, 2}, {5, 249, 3},   {5, 0, 4},    {1, 500, 0},
-      {1, 0, 0},   {2, 999, 0}, {2, 0.5f, 0}, {2, -1, 1}, {4, 1200, 0},
+      {4, 999, 0}, {4, 667, 0}, {4, 666, 1},  {4, 334, 1}, {4, 333, 2},  {4, 0.5f, 2}, {4, 0, 3},
+      {4, -80, 3}, {5, 750, 0}, {5, 749, 1},  {5, 499, 2}, {5, 249, 3},  {5, 0, 4},    {1, 500, 0},
+      {1, 0, 0},   {2, 999, 0}, {2, 0.5f, 0}, {2, -1, 1},  {4, 1200, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.pictures) + " pictures at " + std::to_string(c.health));
@@ -62,7 +62,8 @@ TEST_F(TheFortrestTest, ItsPictureStepsOnAsItsHealthFallsBelowEachEqualShareAndT
 
 TEST_F(TheFortrestTest, EveryHitShowsTheHealthLeftAsAWholeRedPercentAboveTheFence) {
   TheFortrest* fence = Fence();
-  for (const float damage : {0.5f, 499.5f, 300.2f, 250.0f, -10000.0f, 20000.0f}) fence->TakeDamage(damage, {}, {}, nullptr);
+  for (const float damage : {0.5f, 499.5f, 300.2f, 250.0f, -10000.0f, 20000.0f})
+    fence->TakeDamage(damage, {}, {}, nullptr);
   Step();
   const std::vector<std::string> expected{"99%", "50%", "19%", "0%", "100%", "0%"};
   std::vector<std::string> shown;

@@ -16,8 +16,8 @@
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
 #include "objectives/fortress_components.h"
-#include "objectives/wave_components.h"
 #include "objectives/mission_components.h"
+#include "objectives/wave_components.h"
 #include "platform/content/component_registry.h"
 #include "player/camera_components.h"
 #include "player/controller_components.h"
@@ -49,8 +49,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterSmallComponents(registry);
   RegisterFlashComponents(registry);
   RegisterFortressComponents(registry);
-  RegisterWaveComponents(registry);
   RegisterMissionComponents(registry);
+  RegisterWaveComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
