@@ -8,7 +8,7 @@ replays exactly from its seed, so each step replays the moves so far from the st
 dumps where they lead. The moves it prints are the input of a run that ends the same way:
 tests/app/headless/mission_scenarios_test.cpp keeps them as its scripted players.
 
-Usage: tools/levels/autopilot.py LEVEL [--app PATH] [--frames N] [--step N]
+Usage: tools/levels/autopilot.py LEVEL [--app PATH] [--frames N] [--step N] [--beyond X]
 """
 import argparse
 import json
@@ -22,7 +22,7 @@ SPEED = 4.5  # the soldier's walk, units per second
 PLAYING, SUCCESS = 1, 3
 DEATH = 5
 REACH = 7.5  # fire at enemies this close
-TOO_CLOSE = 1.0  # an enemy this close is about to strike
+TOO_CLOSE = 1.5  # an enemy this close is about to strike
 PICKUPS = ("BulletPack", "HearthItem", "CollectGunItem")  # coins come by the way
 BEGIN_FRAME = 30
 FIRST_MOVE = 40
@@ -125,10 +125,11 @@ def read(dump):
     return state
 
 
-def decide(state, step):
-    """One move: (frames, dx, dy, action)."""
+def decide(state, step, beyond):
+    """One move: (frames, dx, dy, action). Enemies past x beyond are left alone."""
     sx, sy = state["soldier"]
-    near = sorted((e for e in state["enemies"] if abs(e[0] - sx) < REACH), key=lambda e: abs(e[0] - sx))
+    near = sorted((e for e in state["enemies"] if abs(e[0] - sx) < REACH and e[0] < beyond),
+                  key=lambda e: abs(e[0] - sx))
     if near:
         ex, ey = near[0]
         side = 1 if ex > sx else -1
@@ -181,6 +182,8 @@ def main():
     parser.add_argument("--app", default=os.path.join(ROOT, "build", "release", "src", "app", "evac"))
     parser.add_argument("--frames", type=int, default=6000)
     parser.add_argument("--step", type=int, default=30)
+    parser.add_argument("--beyond", type=float, default=1e9,
+                        help="leave enemies past this x alone (the fence's far side, to let it fall)")
     args = parser.parse_args()
     moves = Moves()
     with tempfile.TemporaryDirectory() as folder:
@@ -193,7 +196,7 @@ def main():
                 break
             state["frame"] = moves.end()
             state["lastGrenade"] = moves.last_grenade()
-            moves.add(*decide(state, args.step))
+            moves.add(*decide(state, args.step, args.beyond))
     print(json.dumps({"level": args.level, "state": state["state"], "hp": state["hp"], "end": moves.end()}))
     for move in moves.moves:
         print("{%d, %d, %d, Hand::%s}," % (move[0], move[1], move[2], move[3].capitalize()))

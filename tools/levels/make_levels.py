@@ -29,7 +29,8 @@ y -3.65 and -0.8; he starts at x -2.5. What a description holds:
   pickups      (kind, x, y): Coin, Ammo, Health, Gun_Shotgun, Gun_MachineGun. coins(x, y, n)
                lays a short row.
   helicopter   x of the helicopter that ends the level (it stands at y -2).
-  fence        x of the fence the soldier defends (FENCE levels).
+  fence        x of the fence the soldier defends (FENCE levels); fence_health= its health
+               (the template's 1000 otherwise).
   girl         (x, y) where the girl waits (GIRL levels); she follows the soldier from there.
                Behind him (x < -2.5) the first wave meets him before her.
 """
@@ -46,7 +47,7 @@ ON_START, TIMER = 0, 1  # SHOW_HELICOPTER
 SIDES = {"LR": 0, "R": 1, "L": 2, "MID": 3}  # SpawnPos
 
 STREET_Y = -2.2  # middle of the walkable band
-HELICOPTER_Y = -2.0
+HELICOPTER_Y = -1.2  # its skids on the street's far edge
 HELICOPTER_REACH = 2.5  # the soldier touches its box this far left of it
 FENCE_FOOT_Y = -3.95  # just below the street, so the fence runs across all of it
 
@@ -167,6 +168,7 @@ LEVELS = [
         info="守住栅栏，等他们退去！",
         mission=FENCE,
         fence=34.0,
+        fence_health=700,
         waves=[
             trigger(-4.0, group("R", "Grunt", 2, wait=1.0, rate=(2.0, 3.0)), start=True, wait=1.0),
             trigger(24.0, group("R", "Grunt Runner", 4, wait=1.0, rate=(1.0, 2.0)),
@@ -251,7 +253,6 @@ LEVELS = [
                     group("MID", "Grunt Runner Hazmat", 5, wait=2.0, rate=(0.8, 1.5), hp=0.3, dmg=0.25),
                     group("LR", "Brute Grunt", 3, wait=2.0, rate=(1.5, 2.5), hp=0.2),
                     group("LR", "Grunt Runner Gunner", 6, wait=2.0, rate=(0.8, 1.5), hp=0.3, dmg=0.25),
-                    group("R", "Hazmat Gunner Runner", 5, wait=2.0, rate=(1.0, 2.0), dmg=0.25),
                     start=True, lock=(1.0, 17.0), wait=1.0),
         ],
         props=[("Explosive", 3.0, -1.4), ("Explosive", 11.0, -3.2), ("Explosive", 11.5, -1.3), ("Wood", 7.0, -3.3)],
@@ -260,8 +261,8 @@ LEVELS = [
            ("Health", 10.5, -1.4)],
         helicopter=9.5,
     ),
-    # 10: the Warlord waits by the helicopter: clear the street, then hold the last stretch
-    # against him and his escort.
+    # 10: the Warlord before the helicopter: clear the street, then hold the last stretch
+    # against his escort, him, and the Gunners that come after him.
     dict(
         info="击败军阀，登上直升机！",
         mission=NORMAL,
@@ -271,16 +272,15 @@ LEVELS = [
                     group("MID", "Grunt Runner", 4, wait=2.0), lock=(7.0, 8.0)),
             trigger(22.0, group("R", "Brute", 2, wait=1.0, rate=(4.0, 5.0)),
                     group("L", "Gunner Runner", 3, wait=3.0), lock=(7.0, 7.0)),
-            trigger(32.0, group("R", "Warlord", 1, wait=2.0, hp=0.3),
-                    group("LR", "Grunt Runner", 5, wait=4.0, rate=(2.0, 3.0), hp=0.3),
-                    group("MID", "Grunt Hazmat", 4, wait=3.0, hp=0.3), group("L", "Gunner", 2, wait=3.0, hp=0.3),
-                    lock=(8.0, 8.0)),
+            trigger(32.0, group("LR", "Grunt Runner", 4, wait=2.0, rate=(1.5, 2.5), hp=0.3),
+                    group("MID", "Grunt Hazmat", 4, wait=2.0, hp=0.3), group("R", "Warlord", 1, wait=3.0),
+                    group("L", "Gunner", 3, wait=6.0, rate=(2.0, 3.0), hp=0.3), lock=(8.0, 9.0)),
         ],
         props=[("Explosive", 8.0, -1.4), ("Explosive", 18.0, -3.0), ("Explosive", 29.0, -1.6),
                ("Explosive", 39.0, -2.2), ("Explosive", 39.5, -3.0), ("Wood", 21.0, -1.3)],
         pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0)
         + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
-           ("Ammo", 33.0, -1.3), ("Health", 36.0, -3.2)],
+           ("Ammo", 33.0, -1.3), ("Health", 36.0, -3.2), ("Health", 28.0, -1.2)],
         helicopter=47.0,
     ),
 ]
@@ -322,7 +322,10 @@ def wave_object(index, wave):
 def objectives(level):
     out = [placed("Objectives/Helicopter", "Helicopter", level["helicopter"], HELICOPTER_Y)]
     if "fence" in level:
-        out.append(placed("Objectives/Fence", "Fence", level["fence"], FENCE_FOOT_Y))
+        fence = placed("Objectives/Fence", "Fence", level["fence"], FENCE_FOOT_Y)
+        if "fence_health" in level:
+            fence["components"] = [{"type": "TheFortrest", "fields": {"maxHealth": level["fence_health"]}}]
+        out.append(fence)
     if "girl" in level:
         out.append(placed("Objectives/Girl", "Girl", *level["girl"]))
     return out
