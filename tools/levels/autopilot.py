@@ -23,7 +23,9 @@ PLAYING, SUCCESS = 1, 3
 DEATH = 5
 REACH = 7.5  # fire at enemies this close
 TOO_CLOSE = 1.5  # an enemy this close is about to strike
+TOP, BOTTOM = -0.8, -3.65  # the street's far and near edges, where the soldier walks
 PICKUPS = ("BulletPack", "HearthItem", "CollectGunItem")  # coins come by the way
+HEAVY = ("Brute", "Bloater", "Warlord")  # worth a grenade of their own
 BEGIN_FRAME = 30
 FIRST_MOVE = 40
 
@@ -36,7 +38,7 @@ def fields(obj, kind):
 
 
 # What the hands do during a move besides the stick: nothing, tap fire as fast as the
-# pistol takes it, or throw one grenade then fire.
+# pistol takes it, or throw one grenade then fire (into a pair, or at a heavy one).
 NONE, FIRE, GRENADE = "none", "fire", "grenade"
 
 
@@ -95,7 +97,7 @@ def run(app, level, moves, folder, extra=1):
 
 
 def read(dump):
-    state = {"enemies": [], "helicopter": None, "pickups": []}
+    state = {"enemies": [], "heavy": [], "helicopter": None, "pickups": []}
     for obj in dump["objects"]:
         if obj["name"] == "GameManager":
             state["state"] = fields(obj, "GameManager")["State"]
@@ -120,6 +122,8 @@ def read(dump):
         enemy = fields(obj, "SmartEnemyGrounded")
         if enemy and obj["active"] and enemy["enemyState"] != DEATH:
             state["enemies"].append(obj["position"][:2])
+            if obj["name"] in HEAVY:
+                state["heavy"].append(obj["position"][:2])
     state["coins"] = dump["prefs"].get("Coins", 0)
     state["ammo"] = {k[5:]: v for k, v in dump["prefs"].items() if k.startswith("gunID")}
     return state
@@ -141,6 +145,10 @@ def decide(state, step, beyond):
             behind = [e for e in near if (e[0] - sx) * side < 0 and abs(e[0] - sx) < 3]
             if room > 2.0 and not behind:
                 return (step // 2, -side, 0, NONE)
+            # Hemmed in: slip up or down the street out of the blow's reach, away from it.
+            up = ey < sy if abs(ey - sy) > 0.1 else sy < (TOP + BOTTOM) / 2
+            if (up and sy < TOP - 1.0) or (not up and sy > BOTTOM + 1.0):
+                return (step // 2, -side if room > 0.5 else 0, 1 if up else -1, NONE)
         # The shot leaves the muzzle a little above the soldier's feet line; an enemy stands
         # in it when its feet are close to his.
         if abs(ey - sy) > 0.25:
@@ -156,6 +164,7 @@ def decide(state, step, beyond):
             return (2, side, 0, NONE)
         # A grenade lands about 4 units ahead: worth one when two or more stand there.
         crowd = sum(1 for e in near if 2.5 < (e[0] - sx) * side < 5.5)
+        crowd += 2 * sum(1 for e in state["heavy"] if 2.5 < (e[0] - sx) * side < 5.5 and abs(e[1] - sy) < 0.5)
         throw = crowd >= 2 and state["coins"] >= 50 and state["frame"] - state["lastGrenade"] > 300
         return (step, 0, 0, GRENADE if throw else FIRE)
     left, right = state["bounds"]

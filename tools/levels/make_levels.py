@@ -162,23 +162,23 @@ LEVELS = [
         + [("Gun_Shotgun", 8.0, -2.2), ("Ammo", 26.0, -3.0), ("Health", 29.0, -1.5), ("Ammo", 40.0, -1.4)],
         helicopter=46.0,
     ),
-    # 5: the fence at the far end of the street: they come from the right only, Bloaters
-    # among them, and the fence must stand until they stop.
+    # 5: the fence across a held stretch that fills the screen: they come from the right
+    # only, Bloaters among them, and the fence must stand until they stop.
     dict(
         info="守住栅栏，等他们退去！",
         mission=FENCE,
-        fence=34.0,
+        fence=27.0,
         fence_health=700,
         waves=[
             trigger(-4.0, group("R", "Grunt", 2, wait=1.0, rate=(2.0, 3.0)), start=True, wait=1.0),
             trigger(24.0, group("R", "Grunt Runner", 4, wait=1.0, rate=(1.0, 2.0)),
                     group("R", "Bloater", 1, wait=2.0), group("R", "Grunt Runner", 4, wait=2.0, rate=(1.0, 2.0)),
                     group("R", "Bloater Grunt", 4, wait=2.0, rate=(1.5, 2.5)),
-                    group("R", "Runner Grunt", 4, wait=2.0, rate=(0.8, 1.5)), lock=(8.0, 12.0)),
+                    group("R", "Runner Grunt", 4, wait=2.0, rate=(0.8, 1.5)), lock=(6.0, 8.0)),
         ],
-        props=[("Explosive", 36.0, -1.6), ("Explosive", 36.5, -3.0), ("Wood", 12.0, -2.8)],
+        props=[("Explosive", 29.0, -1.6), ("Explosive", 29.3, -3.0), ("Wood", 12.0, -2.8)],
         pickups=coins(4.0, -2.0) + coins(14.0, -1.4) + coins(22.0, -3.0)
-        + [("Ammo", 18.0, -2.0), ("Gun_MachineGun", 26.0, -3.2), ("Health", 28.0, -1.2)],
+        + [("Ammo", 17.0, -2.0), ("Gun_MachineGun", 22.0, -3.2), ("Health", 24.5, -1.2)],
         helicopter=46.0,
     ),
     # 6: a minute under siege: the street is held from the start and they come from every
