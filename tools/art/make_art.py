@@ -19,6 +19,7 @@ import enemies  # noqa: E402
 import enemy_fx  # noqa: E402
 import enemy_sets  # noqa: E402
 import guns  # noqa: E402
+import menu_art  # noqa: E402
 import props  # noqa: E402
 import soldier  # noqa: E402
 import soldier_sets  # noqa: E402
@@ -47,6 +48,7 @@ BUILDERS = {
     "Effects": builder("Effects", effects.effects, 1040),
     "EnemyEffects": builder("EnemyEffects", enemy_fx.enemy_effects, 1024),
     "UI": builder("UI", ui.ui, 1024),
+    "Menu": builder("Menu", menu_art.menu, 1024),
     "Backgrounds": builder("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),
 }
 
