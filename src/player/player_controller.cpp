@@ -17,6 +17,7 @@
 #include "platform/time/random.h"
 #include "platform/time/time.h"
 #include "progress/i_can_collect.h"
+#include "weapons/grenade.h"
 #include "weapons/gun_manager.h"
 
 namespace evacgame {
@@ -210,9 +211,10 @@ void PlayerController::ThrowGrenade() {
   engine::GameObject* thrown = engine::ObjectPool::Current().Spawn(*grenade.get(), std::nullopt, false);
   if (!thrown) return;
   SoundManager::PlaySfx(throwGrenadeSound);
+  if (auto* charge = thrown->GetComponent<Grenade>()) charge->SetDirection(isFacingRight());
   const engine::Transform* from = throwPoint ? throwPoint.Get() : transform();
   thrown->transform()->SetPosition(from->position());
-  // Switching it on is what launches it, so its place comes first.
+  // Switching it on is what launches it, so its direction and place come first.
   thrown->SetActive(true);
 }
 

@@ -68,7 +68,7 @@ class PlayerController : public engine::Behaviour, public ICanTakeDamage {
   void SetMelee();
   /// The hit test of a strike: the first target inside the melee circle is hurt.
   void MeleeCheckEnemy();
-  /// Throws a grenade from the pool at throwPoint; it flies as its template sets it.
+  /// Throws a grenade from the pool at throwPoint, towards the facing.
   void ThrowGrenade();
   /// limitLeft and limitRight: half a unit inside the main camera's view.
   void GetLimitHorizontal();

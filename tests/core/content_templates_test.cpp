@@ -88,11 +88,12 @@ class EnemyTemplates : public ::testing::Test {
   evacapp::GameSession session{{{}, 0, {}}, {std::make_unique<engine::MemoryPrefsBackend>(), nullptr, {}}};
 };
 
-// What every kind shares: a body sized to its art from the feet up, eyes that see the soldier
+// What every kind shares: a body sized to its art from the feet up, eyes that see its targets
 // on both sides, its attack from the sheet's Strike, Muzzle or Throw point, the bar over its
 // head, its own voice, every effect and a drop.
 TEST_F(EnemyTemplates, EveryKindTakesPartAsAnEnemyTemplateIsPutTogether) {
-  const int soldier = static_cast<int>(session.content().GetMask({"Player"}));
+  // Enemies go for the soldier, the fence he defends and the girl he escorts alike.
+  const int targets = static_cast<int>(session.content().GetMask({"Player", "Fence", "Girl"}));
   for (const char* kind : {"Grunt", "Runner", "Brute", "Bloater", "Hazmat", "Gunner", "Warlord"}) {
     SCOPED_TRACE(kind);
     engine::LogCapture log;
@@ -130,7 +131,7 @@ TEST_F(EnemyTemplates, EveryKindTakesPartAsAnEnemyTemplateIsPutTogether) {
 
     const CheckTargetHelper* eyes = enemy->checkTarget.Get();
     ASSERT_NE(eyes, nullptr);
-    EXPECT_EQ(eyes->targetLayer, soldier);
+    EXPECT_EQ(eyes->targetLayer, targets);
     ASSERT_EQ(eyes->checkTargetType, CheckTargetHelper::CheckTargetType::Circle);
     EXPECT_EQ(eyes->circleOffset, engine::Vec2(0.0f, 0.0f)) << "centred, so it sees behind a turned enemy too";
 
@@ -139,7 +140,7 @@ TEST_F(EnemyTemplates, EveryKindTakesPartAsAnEnemyTemplateIsPutTogether) {
     if (melee) {
       ASSERT_TRUE(points.contains("Strike"));
       const engine::Vec2 strike = points.find("Strike")->second;
-      EXPECT_EQ(melee->targetLayer, soldier);
+      EXPECT_EQ(melee->targetLayer, targets);
       ASSERT_TRUE(melee->checkPoint);
       EXPECT_EQ(melee->checkPoint->parent(), enemy->transform()) << "it turns with the enemy";
       EXPECT_EQ(melee->checkPoint->localPosition(), engine::Vec3(strike.x, strike.y, 0.0f));
@@ -154,7 +155,7 @@ TEST_F(EnemyTemplates, EveryKindTakesPartAsAnEnemyTemplateIsPutTogether) {
     if (gun) {
       ASSERT_TRUE(points.contains("Muzzle"));
       const engine::Vec2 muzzle = points.find("Muzzle")->second;
-      EXPECT_EQ(gun->enemyLayer, soldier);
+      EXPECT_EQ(gun->enemyLayer, targets);
       ASSERT_TRUE(gun->firePoint);
       EXPECT_EQ(gun->firePoint->parent(), enemy->transform());
       EXPECT_EQ(gun->firePoint->localPosition(), engine::Vec3(muzzle.x, muzzle.y, 0.0f));
@@ -165,7 +166,7 @@ TEST_F(EnemyTemplates, EveryKindTakesPartAsAnEnemyTemplateIsPutTogether) {
     if (thrower) {
       ASSERT_TRUE(points.contains("Throw"));
       const engine::Vec2 hand = points.find("Throw")->second;
-      EXPECT_EQ(thrower->targetPlayer, soldier);
+      EXPECT_EQ(thrower->targetPlayer, targets);
       ASSERT_TRUE(thrower->throwPosition);
       EXPECT_EQ(thrower->throwPosition->parent(), enemy->transform());
       EXPECT_EQ(thrower->throwPosition->localPosition(), engine::Vec3(hand.x, hand.y, 0.0f));
@@ -174,7 +175,7 @@ TEST_F(EnemyTemplates, EveryKindTakesPartAsAnEnemyTemplateIsPutTogether) {
       EXPECT_NE(thrown->GetComponent<Projectile>(), nullptr);
       ASSERT_NE(thrown->GetComponent<engine::Rigidbody2D>(), nullptr);
       EXPECT_EQ(thrown->GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Dynamic);
-      EXPECT_EQ(thrown->GetComponent<Projectile>()->LayerCollision, soldier);
+      EXPECT_EQ(thrown->GetComponent<Projectile>()->LayerCollision, targets);
     }
 
     for (const auto* sounds : {&enemy->soundHit, &enemy->soundDie, &enemy->soundShowUp}) {

@@ -20,10 +20,13 @@ import enemy_fx  # noqa: E402
 import enemy_sets  # noqa: E402
 import guns  # noqa: E402
 import menu_art  # noqa: E402
+import objectives  # noqa: E402
 import props  # noqa: E402
 import soldier  # noqa: E402
 import soldier_sets  # noqa: E402
+import strike  # noqa: E402
 import ui  # noqa: E402
+import wave_fx  # noqa: E402
 from sheet import Sheet  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -49,14 +52,19 @@ BUILDERS = {
     "EnemyEffects": builder("EnemyEffects", enemy_fx.enemy_effects, 1024),
     "UI": builder("UI", ui.ui, 1024),
     "Menu": builder("Menu", menu_art.menu, 1024),
+    "Strike": builder("Strike", strike.strike, 1024),
+    "WaveEffects": builder("WaveEffects", wave_fx.wave_effects, 1024),
     "Backgrounds": builder("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),
+    "Fence": builder("Fence", objectives.fence_sheet, 1024),
+    "Girl": builder("Girl", objectives.girl_sheet, 1024),
 }
 
 
 # Animation sets made from a sheet's frames and points: sheet name -> (folder under
 # content/resources, sheet -> {set name: text}).
 ANIM_SETS = {"Soldier": ("Animations", soldier_sets.anim_sets),
-             **{kind.name: ("Enemies", lambda _, kind=kind: enemy_sets.anim_sets(kind)) for kind in enemies.KINDS}}
+             **{kind.name: ("Enemies", lambda _, kind=kind: enemy_sets.anim_sets(kind)) for kind in enemies.KINDS},
+             "Girl": ("Objectives", objectives.anim_sets)}
 
 
 def outputs(sheet):

@@ -59,6 +59,13 @@ BRASS = ("#d9a640", "#a97b26", "#f5d683")
 HELI = ("#6a7848", "#4d5934", "#8c9a64")
 GLASS = ("#8fd3e8", "#5aa9c4", "#d8f4ff")
 
+# The escorted girl and the defended fence
+HAIR = ("#7a4a2c", "#5a341e", "#9c6a44")         # her ponytail
+JACKET = ("#e2733c", "#b8552a", "#f49a66")       # her jacket: warm, the player's side
+DENIM = ("#4f6d96", "#3a5275", "#7090b8")        # her jeans
+PLANK = ("#b38a5a", "#8a683f", "#cfa878")        # weathered fence boards
+SCRAP = ("#7f7a72", "#5f5a54", "#a09a90")        # scrap sheet metal, wire
+
 # Backgrounds (warm desert and industrial)
 SKY_TOP = "#f3d9a8"
 SKY_MID = "#f0b97a"

@@ -16,6 +16,8 @@
 #include "frontend/small_components.h"
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
+#include "objectives/fortress_components.h"
+#include "objectives/wave_components.h"
 #include "platform/content/component_registry.h"
 #include "player/camera_components.h"
 #include "player/controller_components.h"
@@ -26,6 +28,7 @@
 #include "sdk/sdk_components.h"
 #include "weapons/gun_components.h"
 #include "weapons/projectile_components.h"
+#include "weapons/support_weapon_components.h"
 
 namespace evacgame {
 
@@ -36,6 +39,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterHealthBarComponents(registry);
   RegisterCameraComponents(registry);
   RegisterProjectileComponents(registry);
+  RegisterSupportWeaponComponents(registry);
   RegisterMenuComponents(registry);
   RegisterControllerComponents(registry);
   RegisterPlayerComponents(registry);
@@ -47,6 +51,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFlashComponents(registry);
   RegisterMenuSceneComponents(registry);
   RegisterShopComponents(registry);
+  RegisterWaveComponents(registry);
+  RegisterFortressComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
