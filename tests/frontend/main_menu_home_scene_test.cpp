@@ -166,12 +166,28 @@ TEST_F(HomeSceneTest, QuittingAndTheSocialLinksGoToTheProgramAroundTheGame) {
   EXPECT_EQ(urls, (std::vector<std::string>{"https://example.org/evac", "https://twitter.com/"}));
 }
 
-TEST_F(HomeSceneTest, LoadSceneShowsTheLoadingPanelAndOpensTheLevelScene) {
+// Writes down each new percent label late in the frame, so the switching frame's is seen too.
+class PercentLog : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Text> percent;
+  std::vector<std::string>* seen = nullptr;
+
+  void LateUpdate() override {
+    if (seen->empty() || seen->back() != percent->text()) seen->push_back(percent->text());
+  }
+};
+
+TEST_F(HomeSceneTest, LoadSceneShowsTheLoadingPanelAndItsProgressAndOpensTheLevelScene) {
   Open();
+  std::vector<std::string> seen;
+  auto* watch = Find("Home")->AddComponent<PercentLog>();
+  watch->percent = Get<engine::Text>("Percent");
+  watch->seen = &seen;
   Home().LoadScene();
   EXPECT_TRUE(Shown("Loading"));
   for (int frame = 0; frame < 10 && Scene() == "Menu"; ++frame) game.Step();
   EXPECT_EQ(Scene(), "Playing");
+  EXPECT_EQ(seen, (std::vector<std::string>{"0%", "33%", "66%", "100%"}));
 }
 
 TEST_F(HomeSceneTest, ALoadOfASceneMissingFromTheBuildGivesTheMenuBack) {

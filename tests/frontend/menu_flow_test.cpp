@@ -60,5 +60,20 @@ TEST(MenuFlow, FromTheSplashThroughTheMapAndTheGunChoiceIntoTheFirstLevel) {
   for (const json& line : level["log"]) EXPECT_NE(line["level"], "error") << line["text"];
 }
 
+TEST(MenuFlow, TheExitDialogsQuitEndsTheProgramAfterItsFrame) {
+  const std::string script = Tap(310, 66, 66) +                               // the start panel's exit button
+                             Dump(320, "dialog.json") + Tap(330, 510, 445) +  // 退出
+                             Dump(330, "quit.json") + Dump(331, "after.json");
+  ScriptedAppRun run({}, script, 600);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(Active(run.Dump("dialog.json"), "ExitUI"));
+  const json quit = run.Dump("quit.json");
+  EXPECT_EQ(quit["frame"], 330);
+  bool logged = false;
+  for (const json& line : quit["log"]) logged |= line["text"] == "Application.Quit: exit code 0";
+  EXPECT_TRUE(logged);
+  EXPECT_ANY_THROW(run.Dump("after.json")) << "no frame ran after the quit";
+}
+
 }  // namespace
 }  // namespace evacgame
