@@ -1,7 +1,6 @@
 #pragma once
-// HandDirectionUI: the move-on hint's two hands, which would point towards the helicopter
-// that ends the level. Levels have no helicopter yet, so each hint shows both hands as
-// content (or the last hint) left them.
+// HandDirectionUI: the move-on hint's two hands. Each time the hint comes up they point the
+// way from the soldier to the helicopter that ends the level.
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 
@@ -16,6 +15,8 @@ class HandDirectionUI : public engine::Behaviour {
   engine::Ref<engine::GameObject> leftHand;
   engine::Ref<engine::GameObject> rightHand;
 
+  /// Without a hub, a soldier or a helicopter both hands keep their state.
+  void OnEnable() override;
   bool UsesFrameHooks() const override { return false; }
   void Fields(engine::FieldVisitor& visitor) override;
 };

@@ -13,6 +13,9 @@ LevelWave* LevelWave::Instance() { return instance.Get(); }
 
 void LevelWave::Awake() { instance = this; }
 
-void LevelWave::Fields(engine::FieldVisitor& v) { v("missionInformation", missionInformation); }
+void LevelWave::Fields(engine::FieldVisitor& v) {
+  v("mission", mission);
+  v("missionInformation", missionInformation);
+}
 
 }  // namespace evacgame

@@ -2,6 +2,7 @@
 // LevelWave: the mark of a level's content object, and the holder of its mission.
 #include <string>
 
+#include "objectives/mission.h"
 #include "platform/object/behaviour.h"
 
 namespace evacgame {
@@ -11,7 +12,10 @@ class LevelWave : public engine::Behaviour {
   /// The current level's holder; nullptr when no level is in the scene.
   static LevelWave* Instance();
 
+  Mission mission;                 ///< what the level asks and when its helicopter comes
   std::string missionInformation;  ///< free text kept with the level content
+
+  Mission CurrentMission() const { return mission; }
 
   void Awake() override;
   void Fields(engine::FieldVisitor& visitor) override;

@@ -115,12 +115,12 @@ TEST(SpriteSheets, EveryAnimationHasItsFrames) {
       {"EnemyEffects", "ToxicPuddle", 2},
       {"EnemyEffects", "IceShards", 4},
       {"EnemyEffects", "DeathPuff", 4},
-      {"WaveEffects", "DunGround", 6},
       {"Fence", "Fence", 5},
       {"Girl", "Idle", 4},
       {"Girl", "Walk", 8},
       {"Girl", "Hurt", 2},
       {"Girl", "Dead", 6},
+      {"WaveEffects", "DunGround", 6},
   };
   // Every enemy has these; a kind immune to poison or freezing has no frames for it, and the
   // Warlord, too big for one texture, fights on a second sheet.

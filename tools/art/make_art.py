@@ -19,6 +19,7 @@ import enemies  # noqa: E402
 import enemy_fx  # noqa: E402
 import enemy_sets  # noqa: E402
 import guns  # noqa: E402
+import helicopter_sets  # noqa: E402
 import menu_art  # noqa: E402
 import objectives  # noqa: E402
 import props  # noqa: E402
@@ -47,7 +48,7 @@ BUILDERS = {
     "Guns": builder("Guns", guns.icon_sheet, 1024),
     "Barrels": builder("Barrels", props.barrels),
     "Pickups": builder("Pickups", props.pickups, 512),
-    "Helicopter": builder("Helicopter", props.helicopter, 1424),
+    "Helicopter": lambda: helicopter_sets.build("Helicopter", 1424),
     "Effects": builder("Effects", effects.effects, 1040),
     "EnemyEffects": builder("EnemyEffects", enemy_fx.enemy_effects, 1024),
     "UI": builder("UI", ui.ui, 1024),
@@ -63,6 +64,7 @@ BUILDERS = {
 # Animation sets made from a sheet's frames and points: sheet name -> (folder under
 # content/resources, sheet -> {set name: text}).
 ANIM_SETS = {"Soldier": ("Animations", soldier_sets.anim_sets),
+             "Helicopter": ("Animations", helicopter_sets.anim_sets),
              **{kind.name: ("Enemies", lambda _, kind=kind: enemy_sets.anim_sets(kind)) for kind in enemies.KINDS},
              "Girl": ("Objectives", objectives.anim_sets)}
 

@@ -17,6 +17,7 @@
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
 #include "objectives/fortress_components.h"
+#include "objectives/mission_components.h"
 #include "objectives/wave_components.h"
 #include "platform/content/component_registry.h"
 #include "player/camera_components.h"
@@ -51,8 +52,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFlashComponents(registry);
   RegisterMenuSceneComponents(registry);
   RegisterShopComponents(registry);
-  RegisterWaveComponents(registry);
   RegisterFortressComponents(registry);
+  RegisterMissionComponents(registry);
+  RegisterWaveComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)

@@ -1,0 +1,86 @@
+#include "objectives/mission_manager.h"
+
+#include <cstdio>
+
+#include "core/game_manager.h"
+#include "core/level_wave.h"
+#include "objectives/hellicopter_finish_point.h"
+#include "platform/content/field_visitor.h"
+#include "platform/log/log.h"
+#include "platform/object/game_object.h"
+#include "platform/ui/text.h"
+
+namespace evacgame {
+
+namespace {
+
+void SetTextIfSet(const engine::Ref<engine::Text>& label, std::string_view text) {
+  if (engine::Text* target = label.Get()) target->SetText(text);
+}
+
+// The countdown reveals the level's helicopter; a timed level without one says so once
+// rather than the countdown failing silently.
+HellicopterFinishPoint* LevelHelicopter() {
+  HellicopterFinishPoint* helicopter = HellicopterFinishPoint::Instance();
+  if (!helicopter) engine::Log::Error("MissionManager: a timed mission but no HellicopterFinishPoint in the level");
+  return helicopter;
+}
+
+void HideHelicopter() {
+  if (HellicopterFinishPoint* helicopter = LevelHelicopter()) helicopter->Hide();
+}
+
+void ShowHelicopter() {
+  if (HellicopterFinishPoint* helicopter = LevelHelicopter()) helicopter->Show();
+}
+
+}  // namespace
+
+std::string MissionManager::FormatSeconds(float seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(seconds));
+  return text;
+}
+
+void MissionManager::Start() {
+  // Without a level the loader has already said which one is missing; the labels stay.
+  LevelWave* level = LevelWave::Instance();
+  if (!level) return;
+  currentMission = level->CurrentMission();
+  if (currentMission.showHelicopter == SHOW_HELICOPTER::Timer) {
+    StartCoroutine(Countdown(currentMission.timer));
+  } else {
+    engine::SetActiveIfSet(TimerObj, false);
+  }
+  ShowLine();
+}
+
+void MissionManager::ShowLine() {
+  const std::string_view line = MissionLine(currentMission.missionType);
+  if (line.empty()) return;
+  SetTextIfSet(missionTxt, line);
+  SetTextIfSet(missionInformation, line);
+}
+
+void MissionManager::ShowSeconds(float t) { SetTextIfSet(timerTxt, FormatSeconds(t)); }
+
+engine::Routine MissionManager::Countdown(float t) {
+  HideHelicopter();
+  ShowSeconds(t);
+  while (t > 0.0f) {
+    while (!GameManager::IsPlaying()) co_await engine::NextFrame();
+    co_await engine::Seconds(1.0f);
+    t -= 1.0f;
+    ShowSeconds(t);
+  }
+  ShowHelicopter();
+}
+
+void MissionManager::Fields(engine::FieldVisitor& v) {
+  v("missionTxt", missionTxt);
+  v("missionInformation", missionInformation);
+  v("timerTxt", timerTxt);
+  v("TimerObj", TimerObj);
+}
+
+}  // namespace evacgame
