@@ -83,12 +83,19 @@ TEST(SimHostRun, FreeCoinsComeOnceAfterTheStandInAdvert) {
   for (const json& line : after["log"]) EXPECT_NE(line["level"], "error") << line["text"];
 }
 
-TEST(SimHostRun, ALevelBeginsWithAnInterstitialWhenTheHostHasOne) {
-  SimHostRun sim({"--play", "1"}, ScriptLine(20, "\"call\": \"MenuManager.BeginGame\""), 30);
-  ASSERT_EQ(sim.run.exitCode, 0) << sim.run.err;
-  EXPECT_EQ(sim.CodesReceived(), (std::vector<int>{1, 3}));  // the start scene's login, then the advert
+// The start scene's login comes first, then one interstitial (code 3) per offer the host
+// says it can fill: the level's start, victory, game over.
+TEST(SimHostRun, InterstitialsShowWhereTheGameOffersThemAndTheHostHasOne) {
+  const std::string begin = ScriptLine(20, "\"call\": \"MenuManager.BeginGame\"");
+  SimHostRun victory({"--play", "1"}, begin + ScriptLine(100, "\"call\": \"GameManager.Victory\""), 100);
+  ASSERT_EQ(victory.run.exitCode, 0) << victory.run.err;
+  EXPECT_EQ(victory.CodesReceived(), (std::vector<int>{1, 3, 3}));
 
-  SimHostRun none({"--play", "1"}, ScriptLine(20, "\"call\": \"MenuManager.BeginGame\""), 30,
+  SimHostRun gameOver({"--play", "1"}, ScriptLine(20, "\"call\": \"GameManager.GameOver\""), 20);
+  ASSERT_EQ(gameOver.run.exitCode, 0) << gameOver.run.err;
+  EXPECT_EQ(gameOver.CodesReceived(), (std::vector<int>{1, 3}));
+
+  SimHostRun none({"--play", "1"}, begin + ScriptLine(30, "\"call\": \"GameManager.GameOver\""), 30,
                   R"({"intersReady": false})");
   ASSERT_EQ(none.run.exitCode, 0) << none.run.err;
   EXPECT_EQ(none.CodesReceived(), std::vector<int>{1});
