@@ -6,7 +6,13 @@ namespace Tarn {
 
 void PellSdkADListener::RewardVideo(const std::string& code) {
   const bool finished = code == "1";
-  if (finished) PellReceive::GetInstance().result();
+  // Any result settles the video: a success reported after a failure must not run the
+  // callbacks of a video the game was already told had failed.
+  if (finished) {
+    PellReceive::GetInstance().result();
+  } else {
+    PellReceive::GetInstance().CLearAllEvent();
+  }
   if (_videoCallBackHandle) _videoCallBackHandle(finished);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,6 +137,37 @@ TEST_F(PellReceiveTest, JsonConformanceCorpusNeverCrashesOrPays) {
   EXPECT_GT(files, 300);
   EXPECT_EQ(outcome.successes + outcome.failures, 0);
   EXPECT_EQ(host.Codes(), std::vector<int>{5});
+}
+
+// Seeded mutations of a good video result (bytes changed, dropped, doubled): whatever they
+// read as, one waiting video pays at most once and no text costs more than one line.
+TEST_F(PellReceiveTest, MutatedResultsNeverPayTwice) {
+  ShowVideo();
+  const std::string good = R"({"type":7,"msg":"1"})";
+  std::mt19937 random(20261225);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = good;
+    for (int edit = 0; edit < 1 + static_cast<int>(random() % 3); ++edit) {
+      const size_t at = random() % text.size();
+      switch (random() % 3) {
+        case 0:
+          text[at] = static_cast<char>(random() % 256);
+          break;
+        case 1:
+          text.erase(at, 1);
+          break;
+        default:
+          text.insert(at, 1, text[at]);
+          break;
+      }
+      if (text.empty()) text = "{";
+    }
+    log.Clear();
+    FromHost(text);
+    EXPECT_LE(log.Lines().size(), 1u) << text;
+  }
+  EXPECT_LE(outcome.successes, 1);
+  EXPECT_LE(outcome.successes + outcome.failures, 1);
 }
 
 TEST_F(PellReceiveTest, LoginSuccessRunsTheHandlerOnceAndKeepsTheAccountOutOfTheLog) {
