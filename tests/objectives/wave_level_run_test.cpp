@@ -54,7 +54,8 @@ json WaveLevel() {
       {"children",
        {{{"name", "PlayerShowpoint"}, {"position", {-2.5, -1.3, 0}}, {"components", {{{"type", "PlayerShowpoint"}}}}},
         Trigger("Opening Wave", 4, opening),
-        Trigger("Street Wave", 0.5f, street)}}};
+        Trigger("Street Wave", 0.5f, street),
+        {{"template", "Objectives/Helicopter"}, {"name", "Helicopter"}, {"position", {40, -1.2, 0}}}}}};
 }
 
 std::string Script() {
