@@ -45,17 +45,16 @@ void LevelManager::Awake() {
   if (placed) ReportHelicopters(*placed, name);
 }
 
-// Only the helicopter wins a level: without one it can still be lost, never won, and with
-// two the first reached ends it while the other one's countdown and salvo act on their own.
+// Only the helicopter wins a level, and with two the first reached ends it while the other
+// one's countdown and salvo act on their own. (A level with none is given one by its
+// mission manager, which says so.)
 void LevelManager::ReportHelicopters(const engine::GameObject& level, const std::string& name) {
   const engine::ComponentRegistry& registry = engine::Content::Current().registry();
   int helicopters = 0;
   for (const engine::Component* component : level.GetComponentsInChildren<engine::Component>(true)) {
     helicopters += registry.NameOf(*component) == kHelicopterType ? 1 : 0;
   }
-  if (helicopters == 0) {
-    engine::Log::Error(name + " has no helicopter (" + kHelicopterType + "): it can be lost but not won");
-  } else if (helicopters > 1) {
+  if (helicopters > 1) {
     engine::Log::Error(name + " has " + std::to_string(helicopters) + " helicopters (" + kHelicopterType +
                        "); a level ends at one");
   }

@@ -1,7 +1,7 @@
 #pragma once
 // LevelManager: when the level scene is created, places one copy of the chosen level's
 // content ("Levels/Level " + number) at the origin. A level scene opened without the logo
-// scene (no GameMode) plays testLevelMap instead. A placed level without exactly one
+// scene (no GameMode) plays testLevelMap instead. A placed level with more than one
 // helicopter is reported, naming the level.
 #include <string>
 
@@ -28,7 +28,7 @@ class LevelManager : public engine::Behaviour {
   /// the scene's objects come alive one by one, and a level after this loader counts.
   static bool SceneHoldsLevel();
   int ChosenLevel() const;
-  /// One error line naming the level when it holds no helicopter, or more than one.
+  /// One error line naming the level when it holds more than one helicopter.
   static void ReportHelicopters(const engine::GameObject& level, const std::string& name);
 };
 

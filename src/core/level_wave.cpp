@@ -11,6 +11,11 @@ engine::Ref<LevelWave> instance;
 
 LevelWave* LevelWave::Instance() { return instance.Get(); }
 
+std::string LevelWave::LogName() {
+  const LevelWave* level = Instance();
+  return level ? level->name() : "The level";
+}
+
 void LevelWave::Awake() { instance = this; }
 
 void LevelWave::Fields(engine::FieldVisitor& v) {

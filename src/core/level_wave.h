@@ -11,6 +11,8 @@ class LevelWave : public engine::Behaviour {
  public:
   /// The current level's holder; nullptr when no level is in the scene.
   static LevelWave* Instance();
+  /// How log lines name the current level: its name ("Level 3"), or "The level" without one.
+  static std::string LogName();
 
   Mission mission;                 ///< what the level asks and when its helicopter comes
   std::string missionInformation;  ///< free text kept with the level content

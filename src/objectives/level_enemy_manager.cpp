@@ -86,7 +86,8 @@ engine::Routine LevelEnemyManager::SpawnGroup(EnemySpawn group, size_t index) {
   co_await engine::Seconds(group.wait);
   const std::string problem = GroupProblem(group);
   if (!problem.empty()) {
-    engine::Log::Error(LevelName() + ": wave group " + std::to_string(index) + " " + problem + "; it is skipped");
+    engine::Log::Error(LevelWave::LogName() + ": wave group " + std::to_string(index) + " " + problem +
+                       "; it is skipped");
     co_return;
   }
   const bool middle = group.spawnPos == SpawnPos::Middle;
@@ -97,8 +98,8 @@ engine::Routine LevelEnemyManager::SpawnGroup(EnemySpawn group, size_t index) {
     if (!copy) continue;  // the builder has logged why the template made nothing
     if (middle && !copy->GetComponent<Enemy>() && !reportedNoEnemy) {
       reportedNoEnemy = true;
-      engine::Log::Error(LevelName() + ": wave group " + std::to_string(index) + " rises from the ground but \"" +
-                         copy->name() + "\" has no Enemy; it appears without rising");
+      engine::Log::Error(LevelWave::LogName() + ": wave group " + std::to_string(index) +
+                         " rises from the ground but \"" + copy->name() + "\" has no Enemy; it appears without rising");
     }
     if (middle && dunGround) engine::ObjectPool::Current().Spawn(*dunGround.get(), engine::Vec3(at));
     co_await engine::Seconds(middle ? kRiseSettle : kEdgeSettle);
@@ -157,7 +158,7 @@ engine::Vec2 LevelEnemyManager::GetSpawnPosition(SpawnPos spawnPos) {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera && !reportedNoCamera) {
     reportedNoCamera = true;
-    engine::Log::Error(LevelName() + ": the wave runner finds no main camera; enemies appear at x 0");
+    engine::Log::Error(LevelWave::LogName() + ": the wave runner finds no main camera; enemies appear at x 0");
   }
   const float x = camera ? camera->ViewportToWorldPoint({u, 0.0f, 0.0f}).x : 0.0f;
   return {x, SpawnHeight()};
@@ -166,7 +167,7 @@ engine::Vec2 LevelEnemyManager::GetSpawnPosition(SpawnPos spawnPos) {
 float LevelEnemyManager::SpawnHeight() {
   if ((!spawnPositionA || !spawnPositionB) && !reportedMissingPoints) {
     reportedMissingPoints = true;
-    engine::Log::Error(LevelName() + ": the wave runner \"" + name() +
+    engine::Log::Error(LevelWave::LogName() + ": the wave runner \"" + name() +
                        "\" lacks a height point (spawnPositionA or spawnPositionB); enemies appear at the camera's "
                        "vertical centre there");
   }
@@ -175,11 +176,6 @@ float LevelEnemyManager::SpawnHeight() {
   const float a = spawnPositionA ? spawnPositionA->position().y : centre;
   const float b = spawnPositionB ? spawnPositionB->position().y : centre;
   return engine::Random::Range(std::min(a, b), std::max(a, b));
-}
-
-std::string LevelEnemyManager::LevelName() const {
-  const LevelWave* level = LevelWave::Instance();
-  return level ? "Level \"" + level->name() + "\"" : "The level";
 }
 
 void LevelEnemyManager::Fields(engine::FieldVisitor& v) {

@@ -72,7 +72,6 @@ class LevelEnemyManager : public engine::Behaviour, public IListener {
   float SpawnHeight();
   /// What makes the group unusable, or empty when it can be spawned.
   static std::string GroupProblem(const EnemySpawn& group);
-  std::string LevelName() const;
 
   EnemyWave enemyWave;
   int currentWave = 0;  ///< kept with the state; nothing reads it

@@ -5,14 +5,21 @@
 #include "core/game_manager.h"
 #include "core/level_wave.h"
 #include "objectives/hellicopter_finish_point.h"
+#include "platform/content/content.h"
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/ui/text.h"
+#include "player/camera_follow.h"
 
 namespace evacgame {
 
 namespace {
+
+constexpr const char* kHelicopterTemplate = "Objectives/Helicopter";
+/// Where a stand-in helicopter lands: this far in from the right end of the street, on it.
+constexpr float kStandInInset = 3.0f;
+constexpr float kStreetY = -1.2f;
 
 void SetTextIfSet(const engine::Ref<engine::Text>& label, std::string_view text) {
   if (engine::Text* target = label.Get()) target->SetText(text);
@@ -47,6 +54,7 @@ void MissionManager::Start() {
   LevelWave* level = LevelWave::Instance();
   if (!level) return;
   currentMission = level->CurrentMission();
+  if (!HellicopterFinishPoint::Instance()) PlaceStandInHelicopter();
   if (currentMission.showHelicopter == SHOW_HELICOPTER::Timer) {
     StartCoroutine(Countdown(currentMission.timer));
   } else {
@@ -55,9 +63,27 @@ void MissionManager::Start() {
   ShowLine();
 }
 
+// Every level is won at a helicopter, so one whose content has none would never end but
+// by losing: it gets the game's own at the far end of the street, and the log says so.
+void MissionManager::PlaceStandInHelicopter() {
+  const CameraFollow* camera = CameraFollow::Instance();
+  const float x = camera ? camera->limitRight - kStandInInset : 0.0f;
+  engine::Log::Error(
+      LevelWave::LogName() +
+      " has no helicopter (HellicopterFinishPoint); the game's own waits at the right end of the street");
+  if (auto source = engine::Content::Current().resources().LoadTemplate(kHelicopterTemplate)) {
+    engine::Instantiate(source.get(), {x, kStreetY, 0.0f});
+  }
+}
+
 void MissionManager::ShowLine() {
   const std::string_view line = MissionLine(currentMission.missionType);
-  if (line.empty()) return;
+  if (line.empty()) {
+    engine::Log::Error(LevelWave::LogName() + ": mission type " +
+                       std::to_string(static_cast<int>(currentMission.missionType)) +
+                       " is none of 0 to 3; the mission labels keep their text");
+    return;
+  }
   SetTextIfSet(missionTxt, line);
   SetTextIfSet(missionInformation, line);
 }

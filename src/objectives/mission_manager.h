@@ -32,6 +32,7 @@ class MissionManager : public engine::Behaviour {
   engine::Routine Countdown(float t);
   void ShowSeconds(float t);
   void ShowLine();
+  void PlaceStandInHelicopter();
 
   Mission currentMission;
 };

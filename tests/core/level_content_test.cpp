@@ -193,7 +193,8 @@ void AddWave(const nlohmann::json& wave, bool last, LevelPlan& plan) {
       if (path == "Enemies/Warlord" && !last) plan.warlordInTheLastWaveOnly = false;
       health += static_cast<double>(TemplateHealth(path)) / static_cast<double>(kinds.size());
     }
-    plan.health += static_cast<long>(group["numberEnemy"].get<int>() * health * (1.0 + group.value("customHealth", 0.0)));
+    plan.health +=
+        static_cast<long>(group["numberEnemy"].get<int>() * health * (1.0 + group.value("customHealth", 0.0)));
     plan.sides.insert(group.value("spawnPos", 0));
   }
   plan.waveOnStart = plan.waveOnStart || wave.value("beginOnStart", false);
@@ -219,7 +220,7 @@ LevelPlan PlanOf(int level) {
 }
 
 constexpr int kNormal = 0, kSurvivor = 1, kFence = 2, kGirl = 3;  // MISSION_TYPE
-constexpr int kRight = 1;                                          // SpawnPos
+constexpr int kRight = 1;                                         // SpawnPos
 
 // A curve with no spikes: level 1 is Grunts on the way to the helicopter; each level after
 // brings at most one kind not met before and more health to cut through than the one before

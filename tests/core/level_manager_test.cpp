@@ -20,7 +20,6 @@ std::vector<std::string> LevelsInScene() {
 }
 
 TEST(LevelManagerTest, PlacesTheChosenLevelOrReportsWhyNot) {
-  const char* kNoHelicopter = "Level 1 has no helicopter (HellicopterFinishPoint): it can be lost but not won";
   struct Case {
     const char* first;  // scene the game starts on; "Start" holds the settings object
     const char* level;  // level scene then loaded
@@ -30,10 +29,11 @@ TEST(LevelManagerTest, PlacesTheChosenLevelOrReportsWhyNot) {
   };
   const Case cases[] = {
       {"Start", "Level", 10, {"Level 10"}, {}},
-      // Only a helicopter wins a level: a level without one, or with two, is named.
-      {"Start", "Level", 1, {"Level 1"}, {kNoHelicopter}},
+      // Only a helicopter wins a level: one with two is named (the mission manager gives a
+      // level without one the game's own, and says so).
+      {"Start", "Level", 1, {"Level 1"}, {}},
       {"Start", "Level", 2, {"Level 2"}, {"Level 2 has 2 helicopters (HellicopterFinishPoint); a level ends at one"}},
-      {"Level", nullptr, 10, {"Level 1"}, {"PLAY GAME CORRECTLY FROM THE LOGO SCENE", kNoHelicopter}},
+      {"Level", nullptr, 10, {"Level 1"}, {"PLAY GAME CORRECTLY FROM THE LOGO SCENE"}},
       {"Start", "Level", 7, {}, {"NO LEVEL IN RESOURCE: Level 7"}},
       {"Start", "LevelByHand", 1, {"Hand-placed level"}, {"Notice: There are a Level on this scene!"}},
   };

@@ -98,15 +98,33 @@ TEST_F(MissionManagerTest, ASecondUnderWayWhenPausedCompletesOnlyAfterResuming) 
   EXPECT_EQ(Label("TimerTxt"), "9");
 }
 
-TEST_F(MissionManagerTest, ATimedMissionWithoutAHelicopterSaysSoAndCountsOn) {
+TEST_F(MissionManagerTest, ALevelWithoutAHelicopterSaysSoAndGetsOneItCanBeWonAt) {
+  for (SHOW_HELICOPTER timing : {SHOW_HELICOPTER::OnStart, SHOW_HELICOPTER::Timer}) {
+    SCOPED_TRACE(static_cast<int>(timing));
+    engine::LogCapture log;
+    AddMissionManager({MISSION_TYPE::Survior, timing, 2});
+    Step();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(
+        "Level has no helicopter (HellicopterFinishPoint); the game's own waits at the right end of the street"));
+    ASSERT_NE(HellicopterFinishPoint::Instance(), nullptr);
+    hub->StartGame();
+    StepSeconds(2.1f);
+    EXPECT_TRUE(HellicopterFinishPoint::Instance()->isShowing);
+    engine::Destroy(Find("UI"));
+    engine::Destroy(HellicopterFinishPoint::Instance()->gameObject());
+    hub->State = GameState::Menu;
+    Step();
+  }
+}
+
+TEST_F(MissionManagerTest, AMissionTypeOutOfRangeIsNamedWithItsLevel) {
   engine::LogCapture log;
-  AddMissionManager({MISSION_TYPE::Survior, SHOW_HELICOPTER::Timer, 2});
+  PlaceHelicopter({30, -1.2f});
+  AddMissionManager({static_cast<MISSION_TYPE>(7), SHOW_HELICOPTER::OnStart, 180});
   Step();
-  hub->StartGame();
-  StepSeconds(2.1f);
-  EXPECT_EQ(Label("TimerTxt"), "0");
-  EXPECT_EQ(Label("MissionTxt"), "坚持住，战斗！");
-  EXPECT_TRUE(log.Contains("MissionManager: a timed mission but no HellicopterFinishPoint in the level"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains("Level: mission type 7 is none of 0 to 3"));
 }
 
 TEST(MissionLabel, WritesSecondsAsAPlainDecimal) {

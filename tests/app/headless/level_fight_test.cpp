@@ -125,8 +125,9 @@ TEST_P(EveryLevel, IsLostByASoldierWhoStandsStillWithoutFiring) {
   ExpectNoErrorScriptLine(end);
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, EveryLevel, testing::Range(1, 11),
-                         [](const testing::TestParamInfo<int>& level) { return "Level" + std::to_string(level.param); });
+INSTANTIATE_TEST_SUITE_P(World1, EveryLevel, testing::Range(1, 11), [](const testing::TestParamInfo<int>& level) {
+  return "Level" + std::to_string(level.param);
+});
 
 }  // namespace
 }  // namespace evacapp
