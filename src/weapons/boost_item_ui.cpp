@@ -119,6 +119,9 @@ void BoostItemUI::SetInteractable(const Boost& boost, bool on) {
 
 void BoostItemUI::BoostItem() {
   if (isOpen) {
+    // Closed by hand, the panel is not closed (and its sound played) a second time later.
+    if (BoostItemHideCoDo) StopCoroutine(BoostItemHideCoDo);
+    BoostItemHideCoDo = {};
     OpenPanel(false);
     return;
   }
