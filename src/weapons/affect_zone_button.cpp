@@ -7,7 +7,6 @@
 #include "platform/content/field_visitor.h"
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -20,8 +19,6 @@ void AffectZoneButton::Start() {
     gameObject()->SetActive(false);
     return;
   }
-  ownBtn = GetComponent<engine::Button>();
-  if (engine::Button* button = ownBtn.Get()) button->AddListener([this] { OnClick(); });
   if (!image) image = GetComponent<engine::Image>();
   if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
   allowWork = false;

@@ -7,7 +7,6 @@
 // no zone manager shows no zone buttons.
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -26,7 +25,7 @@ class AffectZoneButton : public engine::Behaviour {
 
   /// Starts the cool-down over from coolDown.
   void StartCountingDown();
-  /// The button's click.
+  /// The button's click, bound to its Button in content.
   void OnClick();
   bool CanUse() const { return canUse; }
   bool AllowWork() const { return allowWork; }
@@ -40,7 +39,6 @@ class AffectZoneButton : public engine::Behaviour {
   void CountDown();
   void ShowCoolDown();
 
-  engine::Ref<engine::Button> ownBtn;
   float coolDownCounter = 0.0f;
   bool allowWork = true;
   bool allowCounting = false;

@@ -63,7 +63,7 @@ TEST_F(PlayDisplayContentTest, TheSawTurnsAndSortsByItsHeight) {
   engine::GameObject* saw = Instantiate("Props/SpinningSaw", {200, -1});
   EXPECT_EQ(saw->GetComponent<engine::SpriteRenderer>()->sortingOrder, 20);
   Step(10);
-  EXPECT_NEAR(std::fabs(saw->transform()->localEulerAngles().z - 360.0f), 60.0f, 1e-3f)
+  EXPECT_NEAR(std::remainder(saw->transform()->localEulerAngles().z, 360.0f), -60.0f, 1e-3f)
       << "6 degrees a frame, clockwise";
 }
 

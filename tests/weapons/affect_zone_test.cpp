@@ -200,5 +200,12 @@ TEST_F(AffectZoneTest, SwitchingAZoneOffEndsItsStrike) {
   EXPECT_EQ(enemy->currentHealth, health);
 }
 
+TEST_F(ZoneLevel, ALevelWithoutZonesShowsNoZoneButtons) {
+  Step(62);
+  for (const char* name : {"LightningZoneButton", "FrostZoneButton", "PoisonZoneButton"}) {
+    EXPECT_FALSE(Find(name)->activeSelf()) << name;
+  }
+}
+
 }  // namespace
 }  // namespace evacgame::test
