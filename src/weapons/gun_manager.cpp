@@ -67,28 +67,13 @@ void GunManager::AddCarriedGuns() {
     for (const engine::Ref<GunTypeID>& gun : listGun) AddGun(gun.Get());
     return;
   }
-  // A fresh game has chosen nothing yet, and a level must not start empty-handed.
-  ChooseGunsForEmptySlots();
   for (const engine::Ref<GunTypeID>& ref : listGun) {
     if (GunTypeID* gun = ref.Get(); gun && GlobalValue::isPicked(*gun)) AddGun(gun);
   }
-}
-
-void GunManager::ChooseGunsForEmptySlots() {
-  GunTypeID* slotA = nullptr;
-  GunTypeID* slotB = nullptr;
-  bool chosenA = false;
-  bool chosenB = false;
-  for (const engine::Ref<GunTypeID>& ref : listGun) {
-    GunTypeID* gun = ref.Get();
-    if (!gun) continue;
-    const bool inA = gun->gunType == GUNTYPE::typeA;
-    (inA ? chosenA : chosenB) |= GlobalValue::isPicked(*gun);
-    if (inA && !slotA) slotA = gun;
-    if (!inA && gun->isUnlocked()) slotB = gun;
-  }
-  if (!chosenA && slotA) GlobalValue::pickGun(*slotA);
-  if (!chosenB && slotB) GlobalValue::pickGun(*slotB);
+  // The gun choice gives every slot its default; a level reached past it (opened by number,
+  // or before anything was chosen) must still not start empty-handed. Nothing is stored, so
+  // the gun choice still offers its own default later.
+  if (listGunPicked.empty() && !listGun.empty()) AddGun(listGun.front().Get());
 }
 
 GunTypeID* GunManager::GunInHand() const {

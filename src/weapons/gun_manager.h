@@ -29,12 +29,10 @@ class GunManager : public engine::Behaviour {
   void AddBullet(int amount);
   /// Fills every carried gun's stock.
   void ResetGunBullet();
-  /// Carries the guns chosen for the slots (GlobalValue::isPicked), with the first in hand;
-  /// the whole catalogue when the level scene was opened without the settings object.
+  /// Carries the guns chosen for the slots (GlobalValue::isPicked), with the first in hand
+  /// (the first catalogue gun when none is chosen); the whole catalogue when the level
+  /// scene was opened without the settings object.
   void ResetPlayerCarryGun();
-  /// Chooses a gun for every slot nobody chose yet, as the gun selection screen offers
-  /// them: slot A its first gun, slot B its last unlocked one (none when none is).
-  void ChooseGunsForEmptySlots();
   /// The gun in hand; nullptr (logged) when no gun is carried at that position.
   GunTypeID* getGunID() const;
   /// The next carried gun, wrapping round, goes to the soldier; the swap sound plays.

@@ -129,7 +129,7 @@ TEST_F(FlashSceneTest, ASceneMissingFromTheBuildIsReportedOnceAndTheSplashStays)
   EXPECT_TRUE(PanelShown());
 }
 
-TEST(FlashSceneRun, TheStartSceneLeadsIntoTheLevelKeepingTheSettingsObject) {
+TEST(FlashSceneRun, TheStartSceneLeadsIntoTheHomeMenuKeepingTheSettingsObject) {
   using engine::test_support::ComponentOf;
   using engine::test_support::ObjectNamed;
   using engine::test_support::ReadFile;
@@ -151,7 +151,7 @@ TEST(FlashSceneRun, TheStartSceneLeadsIntoTheLevelKeepingTheSettingsObject) {
   EXPECT_LE((*group)["alpha"].get<float>(), 0.0f);
 
   nlohmann::json end = nlohmann::json::parse(ReadFile(dir / "end.json"));
-  EXPECT_EQ(end["scene"], "Playing");
+  EXPECT_EQ(end["scene"], "Menu");
   EXPECT_NE(ObjectNamed(end, "GameMode"), nullptr);
   for (const nlohmann::json& line : end["log"]) EXPECT_NE(line["level"], "error") << line["text"];
 }

@@ -93,9 +93,11 @@ TEST(GunManagerTest, CarriesTheChosenGunsOrTheWholeCatalogueWhenTheLevelIsOpened
   const Case cases[] = {
       {"Menu", "A2", "B1", false, {"A2", "B1", "B1Twin"}},
       {"Menu", "A2", "", false, {"A2"}},
-      // A slot nobody chose takes its first gun (A) or its last unlocked one (B).
+      // Nothing chosen: the first catalogue gun, so no level starts empty-handed.
       {"Menu", "", "", false, {"A1"}},
-      {"Menu", "A2", "", true, {"A2", "B1", "B1Twin"}},
+      // The defaults of the slots are the gun choice's: an empty slot stays empty here.
+      {"Menu", "A2", "", true, {"A2"}},
+      {"Menu", "", "B1", false, {"B1", "B1Twin"}},
       // Without the settings object the picks do not matter.
       {"Level", "A2", "", false, {"A1", "A2", "B1", "B1Twin"}},
   };
@@ -106,6 +108,8 @@ TEST(GunManagerTest, CarriesTheChosenGunsOrTheWholeCatalogueWhenTheLevelIsOpened
     ASSERT_NE(manager, nullptr) << c.scene;
     EXPECT_EQ(GunGame::Names(manager->listGun), (Names{"A1", "A2", "B1", "B1Twin"}));
     EXPECT_EQ(GunGame::Names(manager->listGunPicked), c.carried) << c.scene << " " << c.slotA << " " << c.slotB;
+    EXPECT_EQ(GlobalValue::isPicked(0, "A1"), std::string(c.slotA) == "A1") << "the manager stores no choice";
+    EXPECT_EQ(GlobalValue::isPicked(1, "B1"), std::string(c.slotB) == "B1");
   }
 }
 

@@ -20,6 +20,7 @@ import enemy_fx  # noqa: E402
 import enemy_sets  # noqa: E402
 import guns  # noqa: E402
 import helicopter_sets  # noqa: E402
+import menu_art  # noqa: E402
 import objectives  # noqa: E402
 import props  # noqa: E402
 import soldier  # noqa: E402
@@ -52,6 +53,7 @@ BUILDERS = {
     "Effects": builder("Effects", effects.effects, 1040),
     "EnemyEffects": builder("EnemyEffects", enemy_fx.enemy_effects, 1024),
     "UI": builder("UI", ui.ui, 1024),
+    "Menu": builder("Menu", menu_art.menu, 1024),
     "Strike": builder("Strike", strike.strike, 1024),
     "WaveEffects": builder("WaveEffects", wave_fx.wave_effects, 1024),
     "Backgrounds": builder("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),

@@ -4,9 +4,12 @@
 #include <cstdio>
 
 #include "app/automation/state_dump.h"
+#include "platform/engine/application.h"
 #include "platform/log/printable_text.h"
 
 namespace evacapp {
+
+ScriptedRun::~ScriptedRun() { engine::Application::SetQuitHandler({}); }
 
 bool ScriptedRun::Start(SessionBackends backends, std::string& error) {
   script_ = InputScript{};
@@ -18,6 +21,7 @@ bool ScriptedRun::Start(SessionBackends backends, std::string& error) {
       options_.play ? session_->StartLevel(*options_.play, error) : session_->Start(options_.scene, error);
   if (!started) return false;
   player_ = std::make_unique<ScriptPlayer>(*script_, *session_, log_);
+  engine::Application::SetQuitHandler([this](int) { quitAsked_ = true; });
   if (!player_->Check(error)) {
     error = options_.inputScript + ": " + error;
     return false;
@@ -37,7 +41,8 @@ bool ScriptedRun::Frame(float delta, std::string& error) {
 bool ScriptedRun::RunFrames(std::string& error) {
   const int last = options_.frames.value_or(AppOptions::kDefaultFrames);
   WarnOfEventsAfter(last);
-  while (frame_ < last) {
+  // The game's own quit ends the run after its frame, as the program would end.
+  while (frame_ < last && !quitAsked_) {
     if (!Frame(kFixedStep, error)) return false;
   }
   return true;

@@ -19,13 +19,16 @@ class ScriptedRun {
   static constexpr float kFixedStep = 1.0f / 60.0f;
 
   explicit ScriptedRun(AppOptions options) : options_(std::move(options)) {}
+  ~ScriptedRun();
+  ScriptedRun(const ScriptedRun&) = delete;
+  ScriptedRun& operator=(const ScriptedRun&) = delete;
 
   /// Reads the script, starts the session on the first scene and checks the script's
   /// names; false with one line in error.
   bool Start(SessionBackends backends, std::string& error);
   /// One frame of delta seconds, with the script's events before and its dumps after.
   bool Frame(float delta, std::string& error);
-  /// Every frame the options ask for, at the fixed step.
+  /// Every frame the options ask for, at the fixed step; fewer when the game quits.
   bool RunFrames(std::string& error);
   /// One warning when the script has events past the run's last frame, which never play.
   void WarnOfEventsAfter(int lastFrame);
@@ -43,6 +46,7 @@ class ScriptedRun {
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<ScriptPlayer> player_;
   int frame_ = 0;
+  bool quitAsked_ = false;
 };
 
 }  // namespace evacapp

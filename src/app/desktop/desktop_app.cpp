@@ -20,6 +20,7 @@
 #include "backend/sdl/sdl_text_cache.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/engine/application.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
 
@@ -113,6 +114,8 @@ class Window {
     Uint64 last = SDL_GetPerformanceCounter();
     std::string error;
     if (run.options().frames) run.WarnOfEventsAfter(*run.options().frames);
+    engine::Application::SetQuitHandler([this](int) { quit_ = true; });
+    engine::Application::SetUrlHandler([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     while (!quit_) {
       const DesktopScreen::View view = DesktopScreen::Current(window_, renderer_);
       Pump(run, view);
@@ -128,6 +131,8 @@ class Window {
       SDL_RenderPresent(renderer_);
       if (!vsync || !focused_) Pace(now, run);
     }
+    engine::Application::SetQuitHandler({});
+    engine::Application::SetUrlHandler({});
     return run.Finish(error) ? 0 : Fail(error);
   }
 

@@ -12,6 +12,7 @@
 #include "enemies/enemy_components.h"
 #include "enemies/health_bar_components.h"
 #include "frontend/flash_components.h"
+#include "frontend/menu_scene_components.h"
 #include "frontend/small_components.h"
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
@@ -24,6 +25,7 @@
 #include "player/player_components.h"
 #include "progress/global_value.h"
 #include "progress/pickup_components.h"
+#include "progress/shop_components.h"
 #include "sdk/sdk_components.h"
 #include "weapons/gun_components.h"
 #include "weapons/projectile_components.h"
@@ -49,6 +51,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterEnemyAttackComponents(registry);
   RegisterSmallComponents(registry);
   RegisterFlashComponents(registry);
+  RegisterMenuSceneComponents(registry);
+  RegisterShopComponents(registry);
   RegisterFortressComponents(registry);
   RegisterMissionComponents(registry);
   RegisterWaveComponents(registry);
