@@ -147,14 +147,6 @@ void AffectZone::OnTriggerExit2D(engine::Collider2D* other) {
   std::erase_if(listEnemyInZone, [enemy](const engine::Ref<Enemy>& listed) { return listed == enemy; });
 }
 
-std::vector<Enemy*> AffectZone::EnemiesInZone() const {
-  std::vector<Enemy*> inside;
-  for (const engine::Ref<Enemy>& listed : listEnemyInZone) {
-    if (Enemy* enemy = listed.Get()) inside.push_back(enemy);
-  }
-  return inside;
-}
-
 void AffectZone::Fields(engine::FieldVisitor& v) {
   v("isActived", isActived);
   v("lightingActiveTime", lightingActiveTime);

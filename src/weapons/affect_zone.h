@@ -50,8 +50,6 @@ class AffectZone : public engine::Behaviour {
   void Active(AffectZoneType type);
   /// Ends the strike and switches the zone off.
   void StopZone();
-  /// The enemies standing in the zone (the dead among them too).
-  std::vector<Enemy*> EnemiesInZone() const;
 
   void Awake() override;
   void OnEnable() override;

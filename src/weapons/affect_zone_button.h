@@ -28,7 +28,6 @@ class AffectZoneButton : public engine::Behaviour {
   /// The button's click, bound to its Button in content.
   void OnClick();
   bool CanUse() const { return canUse; }
-  bool AllowWork() const { return allowWork; }
   float CoolDownLeft() const { return coolDownCounter; }
 
   void Start() override;
