@@ -1,5 +1,6 @@
 #pragma once
-// Registers the platform layer's content components under their content names.
+// Registers the platform layer's content components under their content names, and its
+// Android implementation with the facade's type registry.
 namespace engine {
 class ComponentRegistry;
 }

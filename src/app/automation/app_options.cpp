@@ -30,6 +30,9 @@ std::string Conflicts(const AppOptions& options) {
   if (options.headless && !options.screenshot.empty()) {
     return "option --screenshot draws with the desktop app; leave out --headless";
   }
+  if (options.host.empty() && !(options.hostConfig.empty() && options.hostLog.empty())) {
+    return "options --host-config and --host-log set up the simulated host; add --host sim";
+  }
   if (!options.play) return {};
   if (!options.scene.empty()) return "option --play opens the level scene itself; leave out --scene";
   if (options.level) return "option --play sets the level itself; leave out --level";
@@ -52,6 +55,14 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
       {"--input", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::inputScript, o, v); }},
       {"--dump-state", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::dumpState, o, v); }},
       {"--screenshot", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::screenshot, o, v); }},
+      {"--host",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         if (v != "sim") return "expects sim (the simulated Android host)";
+         o.host = v;
+         return {};
+       }},
+      {"--host-config", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::hostConfig, o, v); }},
+      {"--host-log", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::hostLog, o, v); }},
       {"--level", [](AppOptions& o, const std::string& v) { return SetLevel(o.level, v); }},
       {"--play", [](AppOptions& o, const std::string& v) { return SetLevel(o.play, v); }},
       {"--frames",
@@ -106,7 +117,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
 const char* AppUsage() {
   return "usage: evac [--headless] [--scene NAME] [--level N] [--play N] [--frames N] [--seed S]\n"
          "            [--prefs PATH|:memory:] [--content DIR] [--input FILE.jsonl]\n"
-         "            [--dump-state FILE.json] [--screenshot FILE.png]\n";
+         "            [--dump-state FILE.json] [--screenshot FILE.png]\n"
+         "            [--host sim [--host-config FILE.json] [--host-log FILE.jsonl]]\n";
 }
 
 }  // namespace evacapp

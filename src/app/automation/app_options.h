@@ -23,6 +23,9 @@ struct AppOptions {
   std::string inputScript;  ///< JSON Lines of scripted input
   std::string dumpState;    ///< state dump written after the last frame
   std::string screenshot;   ///< PNG of the last frame (desktop app)
+  std::string host;         ///< empty: no host; "sim": the simulated Android host
+  std::string hostConfig;   ///< the simulated host's settings (JSON)
+  std::string hostLog;      ///< JSON Lines of every message the simulated host receives and sends
 };
 
 struct ParsedOptions {

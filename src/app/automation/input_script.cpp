@@ -20,7 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<const char*, 6> kKindKeys = {"axis", "button", "key", "tap", "call", "dump"};
+constexpr std::array<const char*, 7> kKindKeys = {"axis", "button", "key", "tap", "call", "dump", "host"};
 
 // Throws the reason a line is bad; Parse adds the line number.
 struct BadLine {
@@ -33,8 +33,8 @@ using engine::Quoted;
 // typo ("Arg" for "arg") that would otherwise change the event without a word.
 const std::map<std::string, std::vector<std::string>, std::less<>>& ExtraFields() {
   static const std::map<std::string, std::vector<std::string>, std::less<>> fields = {
-      {"axis", {"value"}}, {"button", {"state"}},       {"key", {"state"}},
-      {"tap", {}},         {"call", {"object", "arg"}}, {"dump", {}},
+      {"axis", {"value"}},         {"button", {"state"}}, {"key", {"state"}}, {"tap", {}},
+      {"call", {"object", "arg"}}, {"dump", {}},          {"host", {}},
   };
   return fields;
 }
@@ -124,6 +124,10 @@ void ReadKind(const json& line, const std::string& kind, ScriptEvent& event) {
     }
     if (line.contains("object")) event.object = ReadName(line, "object");
     event.arg = ReadArg(line);
+  } else if (kind == "host") {
+    // Any text at all: the point is to hand the game what a host might send, bad or good.
+    event.kind = Kind::Host;
+    event.name = Need(line, "host", &json::is_string, "the text of a host message").get<std::string>();
   } else {
     event.kind = Kind::Dump;
     event.name = ReadDumpName(line);
@@ -147,7 +151,7 @@ ScriptEvent ReadEvent(const std::string& text) {
     if (!kind.empty()) throw BadLine{"one event per line: both \"" + kind + "\" and \"" + key + "\""};
     kind = key;
   }
-  if (kind.empty()) throw BadLine{"no event: expected one of axis, button, key, tap, call, dump"};
+  if (kind.empty()) throw BadLine{"no event: expected one of axis, button, key, tap, call, dump, host"};
   RefuseUnknownFields(line, kind);
   ReadKind(line, kind, event);
   return event;

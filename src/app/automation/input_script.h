@@ -8,8 +8,10 @@
 //   {"frame": 30, "tap": [640, 360]}
 //   {"frame": 30, "call": "MenuManager.BeginGame", "object": "Menu", "arg": 2}
 //   {"frame": 90, "dump": "state-90.json"}
+//   {"frame": 40, "host": "{\"type\":7,\"msg\":\"1\"}"}
 //
-// Blank lines are skipped. The file is untrusted: every problem is one error naming the
+// A host line hands its text to the game as a message from the Android host. Blank lines
+// are skipped. The file is untrusted: every problem is one error naming the
 // line, and a dump may only name a file inside the script's own folder.
 #include <optional>
 #include <span>
@@ -23,12 +25,12 @@
 namespace evacapp {
 
 struct ScriptEvent {
-  enum class Kind { Axis, Button, Key, Tap, Call, Dump };
+  enum class Kind { Axis, Button, Key, Tap, Call, Dump, Host };
 
   int line = 0;
   int frame = 0;
   Kind kind = Kind::Axis;
-  std::string name;    ///< axis, button or "Type.Operation"; dump file name
+  std::string name;    ///< axis, button or "Type.Operation"; dump file name; host text
   float value = 0.0f;  ///< axis value
   bool down = false;   ///< button and key state
   engine::KeyCode key = engine::KeyCode::None;

@@ -5,10 +5,12 @@
 #include "app/automation/state_dump.h"
 #include "app/session/game_session.h"
 #include "platform/content/content.h"
+#include "platform/host/host_activity.h"
 #include "platform/input/input_system.h"
 #include "platform/log/log.h"
 #include "platform/log/printable_text.h"
 #include "platform/object/game_object.h"
+#include "sdk/pell_receive.h"
 
 namespace evacapp {
 namespace {
@@ -71,10 +73,22 @@ bool ScriptPlayer::Apply(const ScriptEvent& event, std::string& error) {
       return true;
     case ScriptEvent::Kind::Call:
       return Call(event, error);
+    case ScriptEvent::Kind::Host:
+      SendHost(event);
+      return true;
     case ScriptEvent::Kind::Dump:
       return true;
   }
   return true;
+}
+
+// The game may rightly have no bridge yet (no host chosen, or before the facade is made),
+// so an undelivered text is a warning, not the end of the run.
+void ScriptPlayer::SendHost(const ScriptEvent& event) {
+  const bool delivered = hostSender_ ? hostSender_(event.name)
+                                     : engine::HostActivity::Deliver(Tarn::PellReceive::kObjectName,
+                                                                     Tarn::PellReceive::kReceiveOperation, event.name);
+  if (!delivered) engine::Log::Warning(AtLine(event, "no PellReceive in the game took the host text"));
 }
 
 // The first component of the type on an active object in scene order, else on an inactive

@@ -9,6 +9,7 @@
 #include "app/automation/app_options.h"
 #include "app/automation/input_script.h"
 #include "app/automation/script_player.h"
+#include "app/automation/sim_host.h"
 #include "app/session/game_session.h"
 #include "platform/log/log.h"
 
@@ -38,15 +39,22 @@ class ScriptedRun {
   GameSession& session() { return *session_; }
   int framesRun() const { return frame_; }
   const AppOptions& options() const { return options_; }
+  /// The simulated host of --host sim, or nullptr.
+  SimHost* host() { return host_.get(); }
 
  private:
   AppOptions options_;
   engine::LogCapture log_;
   std::optional<InputScript> script_;
+  /// Before the session, so it outlives the scene that may still talk to it as it closes.
+  std::unique_ptr<SimHost> host_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<ScriptPlayer> player_;
   int frame_ = 0;
   bool quitAsked_ = false;
+
+  /// Installs the simulated host and has the facade build the Android implementation.
+  bool StartHost(std::string& error);
 };
 
 }  // namespace evacapp

@@ -22,6 +22,11 @@ TEST(AppOptions, ReadsEveryOptionOfTheAutomationInterface) {
   EXPECT_EQ(o.dumpState, "out.json");
   EXPECT_FALSE(o.play);
   EXPECT_EQ(ParseAppOptions({"--play", "7"}).options.play, 7);
+  ParsedOptions host = ParseAppOptions({"--host", "sim", "--host-config", "host.json", "--host-log", "host.jsonl"});
+  ASSERT_EQ(host.error, "");
+  EXPECT_EQ(host.options.host, "sim");
+  EXPECT_EQ(host.options.hostConfig, "host.json");
+  EXPECT_EQ(host.options.hostLog, "host.jsonl");
 }
 
 TEST(AppOptions, RejectsBadCommandLinesWithOneReason) {
@@ -41,6 +46,9 @@ TEST(AppOptions, RejectsBadCommandLinesWithOneReason) {
       {{"--play", "0"}, "option --play expects a level number from 1"},
       {{"--play", "2", "--scene", "Logo"}, "option --play opens the level scene itself; leave out --scene"},
       {{"--level", "2", "--play", "2"}, "option --play sets the level itself; leave out --level"},
+      {{"--host", "android"}, "option --host expects sim"},
+      {{"--host-log", "h.jsonl"}, "add --host sim"},
+      {{"--host-config", "h.json"}, "add --host sim"},
   };
   for (const Case& c : cases) {
     ParsedOptions parsed = ParseAppOptions(c.args);

@@ -20,11 +20,13 @@ TEST(InputScript, ReadsEachEventKindInFrameOrder) {
       "{\"frame\": 30, \"key\": \"Escape\", \"state\": \"up\"}\n"
       "{\"frame\": 30, \"tap\": [640, 360]}\n"
       "{\"frame\": 31, \"call\": \"Level.Play\", \"object\": \"Level 3\", \"arg\": 7}\n"
-      "{\"frame\": 90, \"dump\": \"state-90.json\"}\n",
+      "{\"frame\": 90, \"dump\": \"state-90.json\"}\n"
+      "{\"frame\": 91, \"host\": \"{\\\"type\\\":7\"}\n"
+      "{\"frame\": 92, \"host\": \"\"}\n",
       error);
   ASSERT_TRUE(script) << error;
   const auto& events = script->events();
-  ASSERT_EQ(events.size(), 6u);
+  ASSERT_EQ(events.size(), 8u);
   EXPECT_EQ(events[0].kind, Kind::Button);
   EXPECT_EQ(events[0].line, 3);
   EXPECT_TRUE(events[0].down);
@@ -43,6 +45,10 @@ TEST(InputScript, ReadsEachEventKindInFrameOrder) {
   EXPECT_EQ(std::get<int>(call.arg), 7);
   EXPECT_EQ(script->EventsAt(90)[0].name, "state-90.json");
   EXPECT_TRUE(script->EventsAt(29).empty());
+  // A host text is taken as it is, even when it is no JSON at all or empty.
+  EXPECT_EQ(script->EventsAt(91)[0].kind, Kind::Host);
+  EXPECT_EQ(script->EventsAt(91)[0].name, "{\"type\":7");
+  EXPECT_EQ(script->EventsAt(92)[0].name, "");
 }
 
 TEST(InputScript, NamesTheLineOfTheFirstBadEvent) {
@@ -68,6 +74,8 @@ TEST(InputScript, NamesTheLineOfTheFirstBadEvent) {
       {"{\"frame\": 1, \"dump\": \"../escape.json\"}", "inside the script's folder"},
       {"{\"frame\": 1, \"dump\": \"/tmp/escape.json\"}", "inside the script's folder"},
       {"{\"frame\": 1, \"dump\": 5}", "\"dump\" must be a name"},
+      {"{\"frame\": 1, \"host\": {\"type\": 7}}", "\"host\" must be the text of a host message"},
+      {"{\"frame\": 1, \"host\": \"x\", \"object\": \"PellReceive\"}", "unknown field \"object\""},
   };
   for (const Case& c : cases) {
     std::string error;
