@@ -1,6 +1,8 @@
 #include "frontend/bezier_collider_2d.h"
 
 #include "platform/content/field_visitor.h"
+#include "platform/object/game_object.h"
+#include "platform/physics/edge_collider_2d.h"
 
 namespace evacgame {
 
@@ -14,6 +16,10 @@ std::vector<engine::Vec2> BezierCollider2D::calculate2DPoints() const {
   }
   points.push_back(secondPoint);
   return points;
+}
+
+void BezierCollider2D::Awake() {
+  if (engine::EdgeCollider2D* edge = GetComponent<engine::EdgeCollider2D>()) edge->SetPoints(calculate2DPoints());
 }
 
 void BezierCollider2D::Fields(engine::FieldVisitor& v) {

@@ -1,7 +1,7 @@
 #pragma once
 // BezierCollider2D: the points of a cubic Bezier curve from firstPoint to secondPoint, bent
-// by the two handles, for shaping edge colliders while editing content. The game itself
-// never asks for them.
+// by the two handles. An edge collider on the same object takes the curve as its shape when
+// the object wakes, so level content can lay a curved ramp or edge from four points.
 #include <vector>
 
 #include "platform/math/vec2.h"
@@ -20,6 +20,7 @@ class BezierCollider2D : public engine::Behaviour {
   /// firstPoint, the pointsQuantity - 1 inner points at t = i / pointsQuantity, secondPoint.
   std::vector<engine::Vec2> calculate2DPoints() const;
 
+  void Awake() override;
   bool UsesFrameHooks() const override { return false; }
   void Fields(engine::FieldVisitor& v) override;
 };

@@ -12,6 +12,7 @@
 #include "platform/time/random.h"
 #include "platform/time/time.h"
 #include "player/player_controller.h"
+#include "weapons/boost_item_ui.h"
 #include "weapons/gun_manager.h"
 
 namespace evacgame {
@@ -82,8 +83,10 @@ bool PlayerController::CanShoot() const {
          GunState == GunHandlerState::AVAILABLE;
 }
 
+// A running double-arrow boost doubles every volley.
 void PlayerController::StartPellets(const GunTypeID& gun) {
-  for (int i = 0; i < gun.maxBulletPerShoot; ++i) StartCoroutine(FireCo());
+  const int pellets = gun.maxBulletPerShoot * BoostItemUI::PelletFactor();
+  for (int i = 0; i < pellets; ++i) StartCoroutine(FireCo());
 }
 
 void PlayerController::PlayShotSounds(const GunTypeID& gun) const {
@@ -118,8 +121,9 @@ engine::Routine PlayerController::FireCo() {
   if (gun->muzzleFX) ShowEffect(*gun->muzzleFX.get(), firePoint, facing);
   if (ICanTakeDamage* target = hit ? hit.collider->GetComponent<ICanTakeDamage>() : nullptr) {
     const float roll = engine::Random::Range(static_cast<float>(gun->minPercentAffect) * 0.01f, 1.0f);
+    // A poison- or freeze-arrow boost lends the shot its effect.
     target->TakeDamage(std::trunc(roll * static_cast<float>(gun->UpgradeRangeDamage())), {0.0f, 0.0f}, hit.point,
-                       gameObject());
+                       gameObject(), BODYPART::NONE, BoostItemUI::ShotEffect());
   }
   if (gun->reloadPerShoot) StartCoroutine(ReloadGunSub());
 }

@@ -28,6 +28,7 @@ import soldier_sets  # noqa: E402
 import strike  # noqa: E402
 import ui  # noqa: E402
 import wave_fx  # noqa: E402
+import zones  # noqa: E402
 from sheet import Sheet  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -58,6 +59,7 @@ BUILDERS = {
     "Backgrounds": builder("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),
     "Fence": builder("Fence", objectives.fence_sheet, 1024),
     "Girl": builder("Girl", objectives.girl_sheet, 1024),
+    "Zones": builder("Zones", zones.zones, 1280),
 }
 
 

@@ -30,6 +30,7 @@
 #include "weapons/gun_components.h"
 #include "weapons/projectile_components.h"
 #include "weapons/support_weapon_components.h"
+#include "weapons/zone_components.h"
 
 namespace evacgame {
 
@@ -55,6 +56,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFortressComponents(registry);
   RegisterMissionComponents(registry);
   RegisterWaveComponents(registry);
+  RegisterZoneComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
