@@ -10,8 +10,8 @@
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/content/content.h"
 #include "platform/object/game_object.h"
-#include "platform/prefs/memory_prefs_backend.h"
 #include "platform/scene/scene_manager.h"
+#include "support/recorded_session.h"
 #include "support/scene_lookup.h"
 
 namespace evacgame::test {
@@ -21,12 +21,9 @@ class ContentSession {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   explicit ContentSession(const std::string& contentDir, std::optional<int> launchLevel = {}) {
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
-    audio = recorder.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{contentDir, 1, launchLevel},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(evacapp::SessionSettings{contentDir, 1, launchLevel});
+    session = std::move(made.session);
+    audio = made.audio;
   }
 
   /// Starts on a scene of the test content; false when it cannot be built.

@@ -18,7 +18,7 @@
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/box_collider_2d.h"
-#include "platform/prefs/memory_prefs_backend.h"
+#include "support/recorded_session.h"
 #include "weapons/damage_probe.h"
 
 namespace evacgame::test {
@@ -30,12 +30,10 @@ class AttackLevel : public ::testing::Test {
   /// Also called by tests that want a fresh level for each case of a table.
   void SetUp() override {
     session.reset();
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
-    audio = recorder.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{EVAC_SOURCE_DIR "/tests/data/enemies-attacks", 23, {}},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(
+        evacapp::SessionSettings{EVAC_SOURCE_DIR "/tests/data/enemies-attacks", 23, {}});
+    session = std::move(made.session);
+    audio = made.audio;
     std::string error;
     ASSERT_TRUE(session->Start("Level", error)) << error;
     Step();

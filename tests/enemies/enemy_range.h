@@ -24,10 +24,10 @@
 #include "platform/content/json_field_writer.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/box_collider_2d.h"
-#include "platform/prefs/memory_prefs_backend.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
+#include "support/recorded_session.h"
 #include "support/scene_lookup.h"
 #include "weapons/damage_probe.h"
 
@@ -42,12 +42,9 @@ class EnemyRange : public ::testing::Test {
 
   void Open(unsigned seed, const std::string& contentDir = kContent) {
     session.reset();
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
-    audio = recorder.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{contentDir, seed, {}},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(evacapp::SessionSettings{contentDir, seed, {}});
+    session = std::move(made.session);
+    audio = made.audio;
     session->SetScreenSize(1280, 720);
     if (contentDir == kContent) {
       std::string error;

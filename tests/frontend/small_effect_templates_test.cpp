@@ -13,7 +13,7 @@
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/pool/object_pool.h"
-#include "platform/prefs/memory_prefs_backend.h"
+#include "support/recorded_session.h"
 #include "weapons/gun_type_id.h"
 
 namespace evacgame {
@@ -24,12 +24,9 @@ using engine::GameObject;
 class SmallEffectTemplatesTest : public ::testing::Test {
  protected:
   SmallEffectTemplatesTest() {
-    auto backend = std::make_unique<engine::RecordingAudioBackend>();
-    audio = backend.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(backend), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(evacapp::SessionSettings{});
+    session = std::move(made.session);
+    audio = made.audio;
     GameObject::Create("SoundManager")->AddComponent<SoundManager>();
   }
 

@@ -23,11 +23,11 @@
 #include "platform/content/content.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
-#include "platform/prefs/memory_prefs_backend.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/time/time.h"
 #include "progress/global_value.h"
+#include "support/recorded_session.h"
 
 namespace evacgame {
 namespace {
@@ -40,12 +40,10 @@ using engine::GameObject;
 class SmallEffectsTest : public ::testing::Test {
  protected:
   SmallEffectsTest() {
-    auto backend = std::make_unique<engine::RecordingAudioBackend>();
-    audio = backend.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{EVAC_SOURCE_DIR "/tests/data/effects", 1, {}},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(backend), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(
+        evacapp::SessionSettings{EVAC_SOURCE_DIR "/tests/data/effects", 1, {}});
+    session = std::move(made.session);
+    audio = made.audio;
   }
 
   void Step(int frames = 1) {

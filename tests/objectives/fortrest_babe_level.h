@@ -20,10 +20,10 @@
 #include "platform/content/content.h"
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
-#include "platform/prefs/memory_prefs_backend.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "support/recorded_session.h"
 #include "support/scene_lookup.h"
 
 namespace evacgame::test {
@@ -39,12 +39,10 @@ class FortrestBabeLevel : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
-    audio = recorder.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{evacapp::GameSession::DefaultContentDir(), 5, {}},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(
+        evacapp::SessionSettings{evacapp::GameSession::DefaultContentDir(), 5, {}});
+    session = std::move(made.session);
+    audio = made.audio;
     session->SetScreenSize(1280, 720);
     ASSERT_TRUE(session->content().LoadProject());
     engine::GameObject* eye = engine::GameObject::Create("Main Camera");

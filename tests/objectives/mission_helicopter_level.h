@@ -24,11 +24,11 @@
 #include "platform/object/game_object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/prefs/memory_prefs_backend.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
+#include "support/recorded_session.h"
 #include "support/scene_lookup.h"
 #include "weapons/rocket_manager.h"
 
@@ -54,12 +54,10 @@ class MissionHelicopterLevel : public ::testing::Test {
   static constexpr const char* kRocketSound = "Sounds/Rocket_Launch";
 
   void SetUp() override {
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
-    audio = recorder.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{evacapp::GameSession::DefaultContentDir(), 3, {}},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(
+        evacapp::SessionSettings{evacapp::GameSession::DefaultContentDir(), 3, {}});
+    session = std::move(made.session);
+    audio = made.audio;
     session->SetScreenSize(1280, 720);
     ASSERT_TRUE(session->content().LoadProject());
     engine::GameObject* eye = engine::GameObject::Create("Main Camera");

@@ -21,9 +21,9 @@
 #include "platform/object/behaviour.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/box_collider_2d.h"
-#include "platform/prefs/memory_prefs_backend.h"
 #include "player/player_components.h"
 #include "player/player_controller.h"
+#include "support/recorded_session.h"
 #include "support/scene_lookup.h"
 #include "weapons/damage_probe.h"
 #include "weapons/gun_manager.h"
@@ -42,12 +42,10 @@ class PlayerLevel {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   PlayerLevel() {
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
-    audio = recorder.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{EVAC_SOURCE_DIR "/tests/data/player", 1, {}},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(
+        evacapp::SessionSettings{EVAC_SOURCE_DIR "/tests/data/player", 1, {}});
+    session = std::move(made.session);
+    audio = made.audio;
     RegisterPlayerComponents(session->content().registry());
     session->content().registry().Register<PlaceOnEnable>("PlaceOnEnable");
   }

@@ -24,12 +24,12 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/pool/object_pool.h"
-#include "platform/prefs/memory_prefs_backend.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "player/player_controller.h"
 #include "progress/i_can_collect.h"
 #include "progress/pickup_components.h"
+#include "support/recorded_session.h"
 #include "support/scene_lookup.h"
 #include "weapons/damage_probe.h"
 
@@ -45,12 +45,9 @@ class PickupRange : public ::testing::Test {
   /// A fresh session over that content on the named scene (none: only the project is read).
   void Open(const std::string& contentDir, const char* scene) {
     session.reset();
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
-    audio = recorder.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{contentDir, 7, {}},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(evacapp::SessionSettings{contentDir, 7, {}});
+    session = std::move(made.session);
+    audio = made.audio;
     RegisterPickupComponents(session->content().registry());
     RegisterBarrelComponents(session->content().registry());
     session->SetScreenSize(1280, 720);

@@ -17,10 +17,10 @@
 #include "platform/object/game_object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/pool/object_pool.h"
-#include "platform/prefs/memory_prefs_backend.h"
 #include "platform/ui/text.h"
 #include "player/player_controller.h"
 #include "progress/global_value.h"
+#include "support/recorded_session.h"
 #include "support/scene_lookup.h"
 #include "weapons/damage_probe.h"
 #include "weapons/grenade.h"
@@ -32,12 +32,10 @@ class GrenadeRocketLevel : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
-    audio = recorder.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{evacapp::GameSession::DefaultContentDir(), 1, {}},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(
+        evacapp::SessionSettings{evacapp::GameSession::DefaultContentDir(), 1, {}});
+    session = std::move(made.session);
+    audio = made.audio;
     std::string error;
     ASSERT_TRUE(session->StartLevel(1, error)) << error;
     // The play display, with its buttons, comes up a second after the mission panel.

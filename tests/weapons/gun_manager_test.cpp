@@ -16,11 +16,11 @@
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
-#include "platform/prefs/memory_prefs_backend.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/scene/scene_manager.h"
 #include "player/player_controller.h"
 #include "progress/global_value.h"
+#include "support/recorded_session.h"
 #include "weapons/gun_components.h"
 
 namespace evacgame {
@@ -35,12 +35,10 @@ namespace {
 class GunGame {
  public:
   GunGame() {
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
-    audio = recorder.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{EVAC_SOURCE_DIR "/tests/data/guns", 1, {}},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made =
+        engine::test_support::MakeRecordedSession(evacapp::SessionSettings{EVAC_SOURCE_DIR "/tests/data/guns", 1, {}});
+    session = std::move(made.session);
+    audio = made.audio;
     RegisterGunComponents(session->content().registry());
   }
 

@@ -18,7 +18,7 @@
 #include "platform/object/game_object.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/pool/object_pool.h"
-#include "platform/prefs/memory_prefs_backend.h"
+#include "support/recorded_session.h"
 #include "weapons/arrow_projectile.h"
 #include "weapons/damage_probe.h"
 #include "weapons/i_can_take_damage.h"
@@ -63,12 +63,9 @@ class ProjectileRange : public ::testing::Test {
   /// A session over that content, on the named scene (none: only the project is read).
   void Open(const std::string& contentDir, const char* scene) {
     session.reset();
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
-    audio = recorder.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{contentDir, 1, {}},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(evacapp::SessionSettings{contentDir, 1, {}});
+    session = std::move(made.session);
+    audio = made.audio;
     RegisterProjectileComponents(session->content().registry());
     if (!scene) {
       ASSERT_TRUE(session->content().LoadProject());

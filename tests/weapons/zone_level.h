@@ -14,7 +14,7 @@
 #include "platform/content/content.h"
 #include "platform/object/game_object.h"
 #include "platform/pool/object_pool.h"
-#include "platform/prefs/memory_prefs_backend.h"
+#include "support/recorded_session.h"
 #include "support/scene_lookup.h"
 #include "weapons/affect_zone.h"
 #include "weapons/affect_zone_manager.h"
@@ -27,12 +27,10 @@ class ZoneLevel : public ::testing::Test {
   static constexpr float kStreetY = -2.2f;
 
   void SetUp() override {
-    auto recorder = std::make_unique<engine::RecordingAudioBackend>();
-    audio = recorder.get();
-    session = std::make_unique<evacapp::GameSession>(
-        evacapp::SessionSettings{evacapp::GameSession::DefaultContentDir(), 1, {}},
-        evacapp::SessionBackends{std::make_unique<engine::MemoryPrefsBackend>(), std::move(recorder), {}});
-    session->engine().GetService<engine::AudioService>()->SetObserver(audio);
+    auto made = engine::test_support::MakeRecordedSession(
+        evacapp::SessionSettings{evacapp::GameSession::DefaultContentDir(), 1, {}});
+    session = std::move(made.session);
+    audio = made.audio;
     BeforeLevel();
     std::string error;
     ASSERT_TRUE(session->StartLevel(1, error)) << error;
