@@ -1,7 +1,7 @@
 // Each kind of mission played through the headless app the way a player plays it, with the
 // stick, the fire button and the grenade key only: a player who walks, lines up with the
-// enemies, fires, steps back from their blows and throws a grenade into a crowd reaches the
-// helicopter and wins; one who stands still, lets the fence fall or leaves the girl to them
+// enemies, fires, steps back from their blows, throws a grenade into a crowd and calls a rocket
+// strike when the screen fills reaches the helicopter and wins; one who stands still, lets the fence fall or leaves the girl to them
 // loses. Each run is a few thousand frames of the real level.
 //
 // The winning players are the moves tools/levels/autopilot.py made on these levels: a run
@@ -30,8 +30,10 @@ constexpr int kGameOver = 2;  // GameState::GameOver
 constexpr int kSuccess = 3;   // GameState::Success
 
 // What the hands do during a move besides the stick: nothing, tap fire as fast as the
-// pistol takes it, or throw one grenade and then fire.
-enum class Hand { None, Fire, Grenade };
+// pistol takes it, or throw one grenade (key G) or call one rocket strike (key H) and then fire.
+enum class Hand { None, Fire, Grenade, Rocket };
+
+const char* KeyOf(Hand hand) { return hand == Hand::Grenade ? "G" : hand == Hand::Rocket ? "H" : nullptr; }
 
 struct Move {
   int frames;
@@ -49,12 +51,13 @@ std::string ScriptOf(const std::vector<Move>& moves) {
   for (const Move& move : moves) {
     script += ScriptLine(frame, "\"axis\": \"Horizontal\", \"value\": " + std::to_string(move.dx));
     script += ScriptLine(frame, "\"axis\": \"Vertical\", \"value\": " + std::to_string(move.dy));
-    if (move.hand == Hand::Grenade) {
-      script += ScriptLine(frame, "\"key\": \"G\", \"state\": \"down\"");
-      script += ScriptLine(frame + 1, "\"key\": \"G\", \"state\": \"up\"");
+    const char* key = KeyOf(move.hand);
+    if (key) {
+      script += ScriptLine(frame, std::string("\"key\": \"") + key + "\", \"state\": \"down\"");
+      script += ScriptLine(frame + 1, std::string("\"key\": \"") + key + "\", \"state\": \"up\"");
     }
     if (move.hand != Hand::None) {
-      for (int tap = frame + (move.hand == Hand::Grenade ? 2 : 0); tap < frame + move.frames - 1; tap += 8) {
+      for (int tap = frame + (key ? 2 : 0); tap < frame + move.frames - 1; tap += 8) {
         script += ScriptLine(tap, "\"button\": \"Shoot\", \"state\": \"down\"");
         script += ScriptLine(tap + 1, "\"button\": \"Shoot\", \"state\": \"up\"");
       }
