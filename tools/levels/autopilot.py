@@ -25,10 +25,11 @@ PLAYING, SUCCESS = 1, 3
 DEATH = 5
 REACH = 7.5  # fire at enemies this close
 TOO_CLOSE = 1.5  # an enemy this close is about to strike
-KEEP_OFF = {"Warlord": 3.4, "Brute": 2.2, "Bloater": 2.0}  # those whose blows reach further
+# Those whose blows reach further: the Warlord's lands 2.4 units ahead of him, 1.7 wide.
+KEEP_OFF = {"Warlord": 5.0, "Brute": 2.2, "Bloater": 2.3}
 GRENADE_PRICE, ROCKET_PRICE = 50, 100
 ON_SCREEN = 7.0  # half the view's width, about
-CROWD = 5  # this many on screen is worth a rocket strike (it hits every enemy of the level)
+CROWD = 4  # this many on screen is worth a rocket strike (it hits every enemy of the level)
 ROCKET_EVERY = 240  # frames between strikes: let one land before paying for the next
 TOP, BOTTOM = -0.8, -3.65  # the street's far and near edges, where the soldier walks
 PICKUPS = ("BulletPack", "HearthItem", "CollectGunItem")  # coins come by the way
@@ -94,13 +95,14 @@ class Moves:
         return "".join('{"frame": %d, %s}\n' % line for line in lines)
 
 
-def run(app, level, moves, folder, extra=1):
+def run(app, level, moves, folder, content=None, extra=1):
     end = moves.end() + extra
     script = moves.script() + '{"frame": %d, "dump": "d.json"}\n' % end
     with open(os.path.join(folder, "s.jsonl"), "w") as f:
         f.write(script)
-    subprocess.run([app, "--headless", "--play", str(level), "--frames", str(end), "--prefs", ":memory:",
-                    "--input", os.path.join(folder, "s.jsonl")], check=True, capture_output=True)
+    command = [app, "--headless", "--play", str(level), "--frames", str(end), "--prefs", ":memory:",
+               "--input", os.path.join(folder, "s.jsonl")]
+    subprocess.run(command + (["--content", content] if content else []), check=True, capture_output=True)
     with open(os.path.join(folder, "d.json")) as f:
         return json.load(f)
 
@@ -189,11 +191,22 @@ def decide(state, step, beyond):
         dy = 0 if abs(py - sy) < 0.2 else (1 if py > sy else -1)
         frames = max(2, min(step, round(max(abs(px - sx), abs(py - sy)) / SPEED * 60)))
         return (frames, dx, dy, NONE)
+    # One firing from beyond reach (a Gunner down the street): close in on him, but wait for
+    # the heavy ones where there is room to back away.
+    ahead = sorted((e for e in state["enemies"] if e[0] < beyond and abs(e[0] - sx) < 2 * ON_SCREEN
+                    and e[2] not in HEAVY), key=lambda e: abs(e[0] - sx))
+    if ahead:
+        return (step // 2, 1 if ahead[0][0] > sx else -1, 0, NONE)
     if state["helicopter"] and not state["enemies"]:
         hx, hy = state["helicopter"]
         return (step, 1 if hx > sx else -1, 0 if abs(hy - sy) < 0.3 else (1 if hy > sy else -1), NONE)
-    if state["lock"] is not None and abs(state["lock"] - sx) > 1:
-        return (step, 1 if state["lock"] > sx else -1, 0, NONE)
+    hold = state["lock"]
+    if hold is not None and state["heavy"]:
+        # A heavy one on its way: wait for it with room to back away from it.
+        left, right = state["bounds"]
+        hold = left + 3.0 if state["heavy"][0][0] > sx else right - 3.0
+    if hold is not None and abs(hold - sx) > 1:
+        return (step, 1 if hold > sx else -1, 0, NONE)
     if state["enemies"] or state["lock"] is not None:
         return (step, 0, 0, NONE)  # they are on their way: hold the line
     return (step, 1, 0, NONE)
@@ -205,13 +218,14 @@ def main():
     parser.add_argument("--app", default=os.path.join(ROOT, "build", "release", "src", "app", "evac"))
     parser.add_argument("--frames", type=int, default=6000)
     parser.add_argument("--step", type=int, default=30)
+    parser.add_argument("--content", help="a content folder other than the sources' own")
     parser.add_argument("--beyond", type=float, default=1e9,
                         help="leave enemies past this x alone (the fence's far side, to let it fall)")
     args = parser.parse_args()
     moves = Moves()
     with tempfile.TemporaryDirectory() as folder:
         while moves.end() < args.frames:
-            state = read(run(args.app, args.level, moves, folder))
+            state = read(run(args.app, args.level, moves, folder, args.content))
             print(f"frame {moves.end()}: soldier {[round(v, 2) for v in state['soldier']]} hp {state['hp']} "
                   f"ammo {state['ammo']} coins {state['coins']} enemies {len(state['enemies'])} "
                   f"state {state['state']}", file=sys.stderr)
