@@ -19,9 +19,9 @@ using engine::test_support::ScriptedAppRun;
 using engine::test_support::ScriptLine;
 using nlohmann::json;
 
-// Zone 2 of level 6 (x 7.5 on the street's middle) on the 1280 x 720 screen, with the camera
+// Zone 2 of level 6 (x 6 on the street's middle) on the 1280 x 720 screen, with the camera
 // held at the street's left end.
-constexpr const char* kZone2OnScreen = "[1184, 483]";
+constexpr const char* kZone2OnScreen = "[1042, 483]";
 
 std::string ZonesAndBoostScript() {
   return ScriptLine(30, "\"call\": \"MenuManager.BeginGame\"") +
