@@ -93,24 +93,6 @@ TEST(SimHostRun, FreeCoinsComeOnceAfterTheStandInAdvert) {
   for (const json& line : after["log"]) EXPECT_NE(line["level"], "error") << line["text"];
 }
 
-// The start scene's login comes first, then one interstitial (code 3) per offer the host
-// says it can fill: the level's start, victory, game over.
-TEST(SimHostRun, InterstitialsShowWhereTheGameOffersThemAndTheHostHasOne) {
-  const std::string begin = ScriptLine(20, "\"call\": \"MenuManager.BeginGame\"");
-  SimHostRun victory({"--play", "1"}, begin + ScriptLine(100, "\"call\": \"GameManager.Victory\""), 100);
-  ASSERT_EQ(victory.run.exitCode, 0) << victory.run.err;
-  EXPECT_EQ(victory.CodesReceived(), (std::vector<int>{1, 3, 3}));
-
-  SimHostRun gameOver({"--play", "1"}, ScriptLine(20, "\"call\": \"GameManager.GameOver\""), 20);
-  ASSERT_EQ(gameOver.run.exitCode, 0) << gameOver.run.err;
-  EXPECT_EQ(gameOver.CodesReceived(), (std::vector<int>{1, 3}));
-
-  SimHostRun none({"--play", "1"}, begin + ScriptLine(30, "\"call\": \"GameManager.GameOver\""), 30,
-                  R"({"intersReady": false})");
-  ASSERT_EQ(none.run.exitCode, 0) << none.run.err;
-  EXPECT_EQ(none.CodesReceived(), std::vector<int>{1});
-}
-
 std::string Call(int frame, const std::string& call, const std::string& rest = "") {
   return ScriptLine(frame, "\"call\": \"" + call + "\"" + rest);
 }
@@ -118,6 +100,43 @@ std::string Key(int frame, const std::string& key, const char* state) {
   return ScriptLine(frame, "\"key\": \"" + key + "\", \"state\": \"" + state + "\"");
 }
 std::string Press(int frame, const std::string& key) { return Key(frame, key, "down") + Key(frame + 1, key, "up"); }
+
+bool Shows(const json& dump, const std::string& name) {
+  const json* object = ObjectNamed(dump, name);
+  return object && (*object)["active"].get<bool>();
+}
+
+// The start scene's login comes first, then one interstitial (code 3) per offer the host
+// says it can fill: the level's start, victory, game over. The stand-in advert is up at
+// once and gone after its second; the result panel comes after its own delay of 1.5 s.
+TEST(SimHostRun, InterstitialsShowWhereTheGameOffersThemAndTheHostHasOne) {
+  const std::string begin = Call(20, "MenuManager.BeginGame");
+  SimHostRun victory({"--play", "1"},
+                     begin + Call(100, "GameManager.Victory") + Dump(101, "advert.json") + Dump(200, "after.json"),
+                     200);
+  ASSERT_EQ(victory.run.exitCode, 0) << victory.run.err;
+  EXPECT_EQ(victory.CodesReceived(), (std::vector<int>{1, 3, 3}));
+  EXPECT_TRUE(Shows(victory.Dump("advert.json"), "SimHostAdvert"));
+  EXPECT_FALSE(Shows(victory.Dump("after.json"), "SimHostAdvert"));
+  EXPECT_TRUE(Shows(victory.Dump("after.json"), "VictotyUI"));
+
+  SimHostRun gameOver({"--play", "1"},
+                      begin + Call(100, "GameManager.GameOver") + Dump(101, "advert.json") + Dump(200, "after.json"),
+                      200);
+  ASSERT_EQ(gameOver.run.exitCode, 0) << gameOver.run.err;
+  EXPECT_EQ(gameOver.CodesReceived(), (std::vector<int>{1, 3, 3}));
+  EXPECT_TRUE(Shows(gameOver.Dump("advert.json"), "SimHostAdvert"));
+  EXPECT_FALSE(Shows(gameOver.Dump("after.json"), "SimHostAdvert"));
+  EXPECT_TRUE(Shows(gameOver.Dump("after.json"), "FailUI"));
+
+  SimHostRun gameOverFirst({"--play", "1"}, Call(20, "GameManager.GameOver"), 20);
+  ASSERT_EQ(gameOverFirst.run.exitCode, 0) << gameOverFirst.run.err;
+  EXPECT_EQ(gameOverFirst.CodesReceived(), (std::vector<int>{1, 3}));
+
+  SimHostRun none({"--play", "1"}, begin + Call(30, "GameManager.GameOver"), 30, R"({"intersReady": false})");
+  ASSERT_EQ(none.run.exitCode, 0) << none.run.err;
+  EXPECT_EQ(none.CodesReceived(), std::vector<int>{1});
+}
 
 // Level 1 as a player loses it: begun, a grenade (50) and a rocket strike (100) bought of
 // the 200 coins, a second strike refused for want of coins, and the soldier left standing
