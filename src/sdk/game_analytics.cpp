@@ -6,7 +6,6 @@
 
 namespace Tarn {
 
-// Keys are spelled as strings: a bare literal would be taken for the list's bool.
 using namespace std::string_literals;
 
 void GameAnalytics::LevelStart(int level) { TarnSdk::Instance().DotEvent(kLevelStart, "level", level); }

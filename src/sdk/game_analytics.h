@@ -1,7 +1,7 @@
 #pragma once
 // GameAnalytics: the analytics events the game's screens report, one operation per event, so
-// each event's name and members are written once and stay what the host's reports are read
-// by. Each goes through the facade, so without a host (or with the layer off) nothing is sent.
+// each event's name and members are written in one place, the one its readers look up. Each
+// goes through the facade: without a host (or with the layer off) nothing is sent.
 //
 //   level_start, level_win, level_fail   {"level":N}
 //   gun_unlock                           {"gun":ID,"coins":PRICE}
