@@ -10,7 +10,7 @@ replays exactly from its seed, so each step replays the moves so far from the st
 dumps where they lead. The moves it prints are the input of a run that ends the same way:
 tests/app/headless/mission_scenarios_test.cpp keeps them as its scripted players.
 
-Usage: tools/levels/autopilot.py LEVEL [--app PATH] [--frames N] [--step N] [--beyond X]
+Usage: tools/levels/autopilot.py LEVEL [--app PATH] [--content DIR] [--frames N] [--step N] [--beyond X]
 """
 import argparse
 import json
