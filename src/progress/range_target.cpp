@@ -1,9 +1,11 @@
 #include "progress/range_target.h"
 
 #include <algorithm>
+#include <string>
 
 #include "frontend/floating_text_manager.h"
 #include "platform/content/field_visitor.h"
+#include "platform/math/mathf.h"
 #include "platform/object/game_object.h"
 #include "platform/time/time.h"
 #include "progress/firing_range.h"
@@ -16,8 +18,8 @@ void RangeTarget::TakeDamage(float amount, engine::Vec2 /*force*/, engine::Vec2 
   ++hits;
   lastDamage = amount;
   if (FloatingTextManager* texts = FloatingTextManager::Instance())
-    texts->ShowText(std::to_string(static_cast<int>(amount)), transform()->position().xy(), NextTextOffset(),
-                    textColor);
+    texts->ShowText(std::to_string(engine::Mathf::TruncateToInt(amount)), transform()->position().xy(),
+                    NextTextOffset(), textColor);
   if (FiringRange* range = FiringRange::Instance()) range->AddHit(amount);
   if (board) {
     StopCoroutine(rocking);
@@ -30,9 +32,9 @@ engine::Vec2 RangeTarget::NextTextOffset() {
     hitFrame = engine::Time::frameCount();
     hitsThisFrame = 0;
   }
-  const int k = hitsThisFrame++;
-  const float side = k == 0 ? 0.0f : (k % 2 == 1 ? 1.0f : -1.0f);
-  return textOffset + engine::Vec2{side * stackStep.x, stackStep.y * static_cast<float>(k)};
+  const int column = hits % 3 - 1;
+  const float rise = stackStep.y * static_cast<float>(hitsThisFrame++);
+  return textOffset + engine::Vec2{static_cast<float>(column) * stackStep.x, rise};
 }
 
 // Tipped back at once, the board stands up again over rockSeconds; a new hit starts over.

@@ -19,7 +19,8 @@ class RangeTarget : public engine::Behaviour, public ICanTakeDamage {
  public:
   engine::Vec2 textOffset{0.0f, 2.0f};  ///< where the numbers rise from, over the target's foot
   engine::Color textColor{1.0f, 0.86f, 0.3f, 1.0f};
-  /// Hits of one frame (a shotgun's pellets) stack their numbers this far apart, zigzag.
+  /// Numbers take three columns by turns, x apart, so a fast gun's do not rise in one pile;
+  /// the hits of one frame (a shotgun's pellets) stack y apart.
   engine::Vec2 stackStep{0.3f, 0.32f};
   engine::Ref<engine::SpriteRenderer> board;  ///< the part that rocks and flashes
   engine::AssetRef<engine::Sprite> idleSprite;

@@ -12,6 +12,8 @@ namespace evacgame {
 
 void TryGunButton::Awake() { engine::SetActiveIfSet(highlight, false); }
 
+void TryGunButton::OnDisable() { engine::SetActiveIfSet(highlight, false); }
+
 void TryGunButton::Try() {
   const GunTypeID* gun = gunID.Get();
   if (!gun) {

@@ -29,6 +29,8 @@ class TryGunButton : public engine::Behaviour {
   void Highlight();
 
   void Awake() override;
+  /// A shop closed while the card is lit opens with it unlit next time.
+  void OnDisable() override;
   void Fields(engine::FieldVisitor& visitor) override;
 
  private:

@@ -184,9 +184,13 @@ TEST_F(FiringRangeTest, BackFromTheRangeTheShopOpensOnTheTriedCardAndTheSoldierH
   ASSERT_EQ(GunManager::Instance()->listGunPicked.size(), 1u);
   EXPECT_EQ(GunManager::Instance()->listGunPicked[0]->gunID, "Pistol") << "a fresh install's carried gun";
 
+  TryGunButton& tried = *game.Find("Card SMG")->GetComponentInChildren<TryGunButton>();
   game.Step(180);
-  EXPECT_FALSE(game.Find("Card SMG")->GetComponentInChildren<TryGunButton>()->highlight->activeSelf())
-      << "the card is lit for a moment only";
+  EXPECT_FALSE(tried.highlight->activeSelf()) << "the card is lit for a moment only";
+  tried.Highlight();
+  MainMenuHomeScene::Instance()->OpenShop(false);
+  MainMenuHomeScene::Instance()->OpenShop(true);
+  EXPECT_FALSE(tried.highlight->activeSelf()) << "nor does it stay lit in a shop closed meanwhile";
   game.Load("Menu");
   game.Step();
   EXPECT_FALSE(game.Find("Shop")->activeSelf()) << "the next visit opens on the start panel";
