@@ -99,13 +99,13 @@ void FiringRange::Start() {
 
 void FiringRange::Update() {
   if (GunTypeID* gun = GunInHand()) {
-    Reload(*gun);
+    Refill(*gun);
     ShowGun(*gun);
   }
   ShowFigures();
 }
 
-void FiringRange::Reload(GunTypeID& gun) {
+void FiringRange::Refill(GunTypeID& gun) {
   const int used = gun.maxBullet - gun.bullet();
   if (used <= 0) return;
   shots.Add(engine::Time::time(), used);
@@ -113,7 +113,8 @@ void FiringRange::Reload(GunTypeID& gun) {
 }
 
 void FiringRange::ShowGun(const GunTypeID& gun) const {
-  SetText(gunNameTxt, RangeTrial::gunName.empty() ? gun.gunID : RangeTrial::gunName);
+  const bool onTrial = gun.gunID == RangeTrial::gunID && !RangeTrial::gunName.empty();
+  SetText(gunNameTxt, onTrial ? RangeTrial::gunName : gun.gunID);
   SetText(levelTxt, "等级 " + std::to_string(gun.CurrentUpgrade() + 1) + "/" + std::to_string(gun.UpgradeSteps.size()));
   SetText(damageTxt, DamageText(gun));
   SetText(rateTxt, RateText(gun));

@@ -47,7 +47,7 @@ class FiringRange : public engine::Behaviour {
  private:
   void PutTrialGunInHand() const;
   /// Counts what the gun used since the last frame as shots and fills it again.
-  void Reload(GunTypeID& gun);
+  void Refill(GunTypeID& gun);
   void ShowGun(const GunTypeID& gun) const;
   void ShowFigures();
 

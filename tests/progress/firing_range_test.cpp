@@ -202,6 +202,7 @@ TEST_F(FiringRangeTest, AGunNotInTheCatalogueIsNamedOnceAndTheSoldierKeepsHisOwn
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
   EXPECT_TRUE(log.Contains("'Bazooka' is not in the catalogue"));
   EXPECT_EQ(Soldier().gunTypeID->gunID, "Pistol");
+  EXPECT_EQ(TextOf("Name"), "Pistol") << "the board names the gun in hand, not the one asked for";
 }
 
 }  // namespace
