@@ -5,6 +5,7 @@ namespace evacgame {
 void RangeTrial::Begin(const std::string& id, const std::string& name) {
   gunID = id;
   gunName = name;
+  homePanels.clear();
   returning = false;
 }
 

@@ -32,6 +32,7 @@ void ShopRangeReturn::ReopenOn(const std::string& gunID) {
     engine::Log::Error("ShopRangeReturn: no shop set to come back to");
     return;
   }
+  ReopenPanels();
   window->SetActive(true);
   TryGunButton* card = CardOf(*window, gunID);
   ShopManager* manager = window->GetComponentInChildren<ShopManager>(true);
@@ -43,6 +44,18 @@ void ShopRangeReturn::ReopenOn(const std::string& gunID) {
   card->Highlight();
 }
 
+void ShopRangeReturn::RememberPanels() const {
+  RangeTrial::homePanels.clear();
+  for (const engine::Ref<engine::GameObject>& panel : keptPanels)
+    RangeTrial::homePanels.push_back(panel && panel->activeSelf());
+}
+
+void ShopRangeReturn::ReopenPanels() const {
+  for (size_t i = 0; i < keptPanels.size() && i < RangeTrial::homePanels.size(); ++i) {
+    if (RangeTrial::homePanels[i]) engine::SetActiveIfSet(keptPanels[i], true);
+  }
+}
+
 engine::GameObject* ShopRangeReturn::PanelOf(const ShopManager& manager, const TryGunButton& card) {
   for (engine::Transform* at = card.transform(); at; at = at->parent()) {
     for (const engine::Ref<engine::GameObject>& panel : manager.shopPanels) {
@@ -52,6 +65,9 @@ engine::GameObject* ShopRangeReturn::PanelOf(const ShopManager& manager, const T
   return nullptr;
 }
 
-void ShopRangeReturn::Fields(engine::FieldVisitor& v) { v("shop", shop); }
+void ShopRangeReturn::Fields(engine::FieldVisitor& v) {
+  v("shop", shop);
+  v("keptPanels", keptPanels);
+}
 
 }  // namespace evacgame

@@ -7,6 +7,7 @@
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "progress/range_trial.h"
+#include "progress/shop_range_return.h"
 
 namespace evacgame {
 
@@ -21,6 +22,7 @@ void TryGunButton::Try() {
     return;
   }
   RangeTrial::Begin(gun->gunID, gunName);
+  if (const ShopRangeReturn* back = engine::FindObjectOfType<ShopRangeReturn>()) back->RememberPanels();
   if (MainMenuHomeScene* home = MainMenuHomeScene::Instance()) {
     SoundManager::Click();
     home->LoadScene(rangeScene);

@@ -167,7 +167,12 @@ TEST_F(FiringRangeTest, AHeldTriggerStaysLoadedAndTheBoardShowsTheRatedAndTheMea
 
 TEST_F(FiringRangeTest, BackFromTheRangeTheShopOpensOnTheTriedCardAndTheSoldierHasHisOwnGunsAgain) {
   OpenMenu();
-  MainMenuHomeScene::Instance()->OpenShop(true);
+  // The way from a locked card of the gun choice: the map, a level, the gun choice, the shop.
+  MainMenuHomeScene& home = *MainMenuHomeScene::Instance();
+  home.OpenMap(true);
+  game.Step(2);
+  home.ShowChooseWeapon(true);
+  home.OpenShop(true);
   game.Find("Card SMG")->GetComponentInChildren<TryGunButton>()->Try();
   ASSERT_TRUE(StepUntil("Range"));
   game.Step(30);
@@ -177,6 +182,9 @@ TEST_F(FiringRangeTest, BackFromTheRangeTheShopOpensOnTheTriedCardAndTheSoldierH
   ASSERT_TRUE(StepUntil("Menu"));
   game.Step();
   EXPECT_TRUE(game.Find("Shop")->activeSelf());
+  EXPECT_TRUE(game.Find("MapUI")->activeSelf() && game.Find("GunChoice")->activeSelf())
+      << "under the shop as they were";
+  EXPECT_FALSE(game.Find("Settings")->activeSelf());
   EXPECT_TRUE(game.Find("UpgradePanel")->activeSelf()) << "the tab that holds the card";
   EXPECT_FALSE(game.Find("CoinsPanel")->activeSelf());
   for (TryGunButton* card : game.Find("UpgradePanel")->GetComponentsInChildren<TryGunButton>(true))
