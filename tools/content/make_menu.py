@@ -2,7 +2,7 @@
 """Writes the home scene and its two window templates:
 
   content/scenes/Menu.json            the home menu, world map, settings, exit dialog, loading
-  content/resources/UI/Shop.json      the shop window: gun cards, the second panel, free coins
+  content/resources/UI/Shop.json      the shop window: gun cards to try and buy, boost items, free coins
   content/resources/UI/GunChoice.json the gun choice: both slots, a card per gun, play
 
 The layouts share one look with the level's menus (LevelMenus.json): brass-framed boards
