@@ -7,7 +7,9 @@
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
 #include "platform/math/mathf.h"
+#include "platform/object/game_object.h"
 #include "progress/global_value.h"
+#include "sdk/game_analytics.h"
 
 namespace evacgame {
 
@@ -67,6 +69,7 @@ void ShopBoostItem::Buy() {
   }
   GlobalValue::SavedCoins(GlobalValue::SavedCoins() - price);
   StoreStock(item, std::min(engine::Mathf::SaturatingAdd(stock, amount), maxStock));
+  Tarn::GameAnalytics::ItemBuy(gameObject()->name(), price);
   if (SoundManager* sound = SoundManager::Instance()) SoundManager::PlaySfx(sound->soundPurchased);
   Refresh();
 }
