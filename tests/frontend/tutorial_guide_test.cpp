@@ -118,7 +118,7 @@ class TutorialRun : public test::ContentSession {
     return true;
   }
 
-  TutorialGuide* guide = nullptr;
+  engine::Ref<TutorialGuide> guide;
 };
 
 struct StepCase {
@@ -161,7 +161,7 @@ TEST(TutorialGuide, EachStepEndsOnTheActionItTeachesAndOnNoOther) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " at step " + std::to_string(c.step + 1));
     TutorialRun run;
-    ASSERT_NE(run.guide, nullptr);
+    ASSERT_TRUE(run.guide);
     ASSERT_TRUE(run.Reach(c.step));
     c.act(run);
     EXPECT_EQ(run.AwaitStep(c.step + 1), c.advances);
