@@ -29,6 +29,7 @@ GREEN = [0.3, 0.6, 0.22, 1]
 BLUE = [0.23, 0.45, 0.68, 1]
 RED = [0.66, 0.24, 0.2, 1]
 GREY = [0.32, 0.35, 0.42, 1]
+GOLD_FACE = [0.72, 0.5, 0.16, 1]
 
 # The catalogue as the menus show it: template, shown name, the gun an unlock needs first.
 SLOT_A = [("Pistol", "手枪", None), ("DualPistols", "双枪", "Pistol"), ("SMG", "冲锋枪", "DualPistols"),
@@ -327,7 +328,27 @@ def start_panel():
         round_button("ExitButton", rect((0, 0), pos=(24, 24), size=(84, 84), pivot=(0, 0)), "Sprites/Menu/Button_Close",
                      home_call("OpenExitGame", boolArg=True)),
     ] + [flat_button(name, rect((1, 0.5), pos=(-90, -20 + 110 * i), size=(340, 90), pivot=(1, 0.5)), caption,
-                     handlers, face, 40, shortcut) for i, (name, caption, handlers, face, shortcut) in enumerate(buttons)])
+                     handlers, face, 40, shortcut) for i, (name, caption, handlers, face, shortcut) in enumerate(buttons)]
+        + [tutorial_corner()])
+
+
+def tutorial_corner():
+    """The tutorial's button (marked once finished) and the callout a new player sees once."""
+    callout = node("TutorialCallout", rect((0, 1), pos=(0, 26), size=(300, 64), pivot=(0, 0)), id="tutorialCallout",
+                   active=False, children=[
+        node("Frame", FILL, image(color=FRAME)),
+        node("Face", rect((0, 0), (1, 1), size=(-6, -6)), image(color=FACE), children=[
+            label("Line", rect((0, 0), (1, 1), pos=(20, 0), size=(-96, 0)), "先来练练手吧！", 24, GOLD)]),
+        node("Pointer", rect((0, 0), pos=(34, -22), size=(54, 84), pivot=(0.5, 0)), image("Sprites/UI/Pointer")),
+        round_button("Close", rect((1, 0.5), pos=(-8, 0), size=(44, 44), pivot=(1, 0.5)), "Sprites/Menu/Button_Close",
+                     [call("#tutorialCorner", "TutorialOffer", "Dismiss")])])
+    done_mark = node("TutorialDoneMark", rect((1, 0), pos=(6, -14), size=(92, 32), pivot=(1, 0)),
+                     image(color=[0.1, 0.1, 0.13, 0.9]), id="tutorialDoneMark", active=False,
+                     children=[label("Line", FILL, "已完成", 22, GOLD)])
+    return node("TutorialCorner", rect((0, 0.5), pos=(90, -20), size=(300, 90), pivot=(0, 0.5)),
+                {"type": "TutorialOffer", "fields": {"offerUI": "#tutorialCallout", "doneMark": "#tutorialDoneMark"}},
+                id="tutorialCorner", children=[
+        flat_button("TutorialButton", FILL, "新手训练", home_call("Tutorial"), GOLD_FACE, 38), done_mark, callout])
 
 
 def level_button(n, world, x, y):

@@ -16,6 +16,7 @@
 #include "frontend/small_components.h"
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
+#include "frontend/tutorial_components.h"
 #include "objectives/fortress_components.h"
 #include "objectives/mission_components.h"
 #include "objectives/wave_components.h"
@@ -59,6 +60,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterMissionComponents(registry);
   RegisterWaveComponents(registry);
   RegisterZoneComponents(registry);
+  RegisterTutorialComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
