@@ -16,29 +16,33 @@ function fail(text) {
   console.error(`evac: ${text}`);
 }
 
-// Straight RGBA8 pixels of one PNG from the content package.
-async function decode(bytes) {
-  const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }), {
-    premultiplyAlpha: "none",
-    colorSpaceConversion: "none",
-  });
-  const surface = new OffscreenCanvas(bitmap.width, bitmap.height);
-  const context = surface.getContext("2d", { willReadFrequently: true });
-  context.drawImage(bitmap, 0, 0);
-  const image = context.getImageData(0, 0, bitmap.width, bitmap.height);
-  bitmap.close();
-  return image;
+// The sprite sheets: their sizes from the art list, then their straight RGBA8 pixels by
+// name, decoded by a few workers while the game already runs. Smallest first (the
+// interface's sheets, which the splash shows), dealt out in turn. A sheet that cannot be
+// decoded stays clear, with one warning.
+async function listArt(sheets) {
+  const response = await fetch("art/index.json");
+  if (!response.ok) throw new Error(`no art list (HTTP ${response.status})`);
+  for (const sheet of await response.json()) sheets.set(sheet.name, sheet);
 }
 
-async function decodeArt(game, images) {
-  const names = game.FS.readdir("/art").filter((name) => name.endsWith(".png"));
-  await Promise.all(
-    names.map(async (name) => {
-      const image = await decode(game.FS.readFile(`/art/${name}`));
-      images.set(name.slice(0, -4), image);
-      game.FS.unlink(`/art/${name}`); // the decoded pixels are all the game needs
-    }),
-  );
+function decodeArt(sheets, images, arrived) {
+  const order = [...sheets.values()].sort((a, b) => a.bytes - b.bytes);
+  const count = Math.max(1, Math.min(4, navigator.hardwareConcurrency || 2, order.length));
+  for (let w = 0; w < count; w++) {
+    const worker = new Worker("art-worker.js");
+    worker.onmessage = ({ data }) => {
+      if (data.done) {
+        worker.terminate();
+      } else if (data.error) {
+        console.warn(`evac: art ${data.name} cannot be decoded: ${data.error}`);
+      } else {
+        images.set(data.name, data);
+        arrived(data.name);
+      }
+    };
+    worker.postMessage({ names: order.filter((_, i) => i % count === w).map((sheet) => sheet.name) });
+  }
 }
 
 // ?play=3 opens level 3 at once; ?seed=7 seeds the game's randomness.
@@ -57,7 +61,6 @@ function screenSize() {
 }
 
 async function boot() {
-  const started = performance.now();
   let painter;
   try {
     painter = new Painter(canvas);
@@ -66,24 +69,40 @@ async function boot() {
     return;
   }
   const sound = new Sound();
+  const sheets = new Map();
   const images = new Map();
+  let game = null;
+  let decoded = 0;
+  const mark = (name) => (window.evac.marks[name] = Math.round(performance.now()));
+  window.evac = { marks: {}, firstFrame: 0, frames: 0, busy: 0 };
+  const artListed = listArt(sheets).then(() =>
+    decodeArt(sheets, images, (name) => {
+      if (++decoded === sheets.size) mark("decoded");
+      if (game) game.ccall("evac_art_arrived", null, ["string"], [name]);
+    }),
+  );
   const font = new FontFace(FONT_FAMILY, "url(text.woff2)");
   document.fonts.add(font);
   const fontLoaded = font.load().catch(() => console.warn("evac: the text font did not load; a system font stands in"));
   const shell = {
+    sheets,
     images,
     paint: (w, h, clear, records, texts) => painter.paint(w, h, clear, records, texts),
     texture: (id, w, h, pixels) => painter.upload(id, w, h, pixels),
     audio: (samples, rate) => sound.play(samples, rate),
     log: (level, text) => console[LOG[level] || "log"](text),
   };
-  const game = await createEvac({
+  const module = await createEvac({
     evacShell: shell,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   });
-  await Promise.all([decodeArt(game, images), fontLoaded]);
+  mark("module");
+  await Promise.all([artListed, fontLoaded]);
+  mark("listed");
+  game = module;
   const exitCode = game.callMain(argumentsFromAddress());
+  mark("main");
   if (exitCode) {
     fail("the game could not start; the console says why");
     return;
@@ -102,17 +121,21 @@ async function boot() {
     controls.pollPads();
     const seconds = last === null ? 1 / 60 : (now - last) / 1000;
     last = now;
+    const begin = performance.now();
     if (!game._evac_frame(seconds)) {
       fail("the game stopped; the console says why");
       return;
     }
+    // Time spent in the game and the painter, for the page's figures.
+    window.evac.busy += performance.now() - begin;
+    window.evac.frames++;
     if (!window.evac.firstFrame) {
-      window.evac.firstFrame = performance.now() - started;
+      window.evac.firstFrame = performance.now();
       document.body.classList.add("running");
     }
     requestAnimationFrame(frame);
   };
-  window.evac = { game, firstFrame: 0 };
+  window.evac.game = game;
   requestAnimationFrame(frame);
 }
 

@@ -165,6 +165,10 @@ EMSCRIPTEN_KEEPALIVE void evac_visible(int visible) {
   if (evacapp::g_app) evacapp::g_app->SetVisible(visible != 0);
 }
 
+EMSCRIPTEN_KEEPALIVE void evac_art_arrived(const char* name) {
+  if (evacapp::g_app) evacapp::ArtArrived(evacapp::g_app->session().textures(), name);
+}
+
 // Probes for the page's own tests: the scene shown, what a named active object (or the end
 // of a path of names, see FindByPath) writes, where it is (1 when
 // found, then its interface rectangle in screen pixels, -1s when it has none, then its world
