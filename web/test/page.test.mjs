@@ -22,6 +22,7 @@ let browser;
 let page;
 let address;
 const problems = [];
+const lines = [];
 
 before(async () => {
   mkdirSync(shots, { recursive: true });
@@ -34,7 +35,10 @@ before(async () => {
   });
   page = await (await browser.newContext(PHONE)).newPage();
   page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
-  page.on("console", (m) => m.type() === "error" && problems.push(`console error: ${m.text()}`));
+  page.on("console", (m) => {
+    lines.push(m.text());
+    if (m.type() === "error") problems.push(`console error: ${m.text()}`);
+  });
 });
 
 after(async () => {
@@ -160,6 +164,24 @@ test("the page plays level 1 on a phone and keeps the coins", async (t) => {
     const ammoAfter = await ammo();
     assert.ok(ammoAfter <= ammoBefore - 3, `the gun did not fire while walking (${ammoBefore} -> ${ammoAfter})`);
     assert.ok((await colours()) > 20, "the level is not painted");
+  });
+
+  await t.test("hiding the page pauses the game, showing it resumes", async () => {
+    const setHidden = (hidden) =>
+      page.evaluate((h) => {
+        Object.defineProperty(document, "hidden", { value: h, configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+    const clock = () => page.evaluate(() => window.evac.game._evac_probe_time());
+    await setHidden(true);
+    const hiddenAt = await clock();
+    await page.waitForTimeout(500);
+    assert.equal(await clock(), hiddenAt, "game time went on while the page was hidden");
+    assert.ok(lines.some((line) => line.includes("IOS端暂停游戏")), "the iOS callback object did not stop the game");
+    await setHidden(false);
+    await page.waitForTimeout(500);
+    assert.ok((await clock()) > hiddenAt, "game time did not go on once the page showed again");
+    assert.ok(lines.some((line) => line.includes("IOS端恢复游戏")), "the iOS callback object did not resume the game");
   });
 
   await t.test("the coins survive a reload", async () => {

@@ -18,6 +18,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/transform.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/time/time.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
 #include "progress/global_value.h"
@@ -172,7 +173,7 @@ EMSCRIPTEN_KEEPALIVE void evac_art_arrived(const char* name) {
 // Probes for the page's own tests: the scene shown, what a named active object (or the end
 // of a path of names, see FindByPath) writes, where it is (1 when
 // found, then its interface rectangle in screen pixels, -1s when it has none, then its world
-// position), and the saved coins.
+// position), the game clock and the saved coins.
 EMSCRIPTEN_KEEPALIVE const char* evac_probe_scene() {
   static std::string name;
   name = evacapp::g_app ? engine::SceneManager::activeSceneName() : "";
@@ -203,6 +204,8 @@ EMSCRIPTEN_KEEPALIVE const float* evac_probe_object(const char* objectName) {
   probe[6] = at.y;
   return probe;
 }
+
+EMSCRIPTEN_KEEPALIVE double evac_probe_time() { return evacapp::g_app ? engine::Time::time() : -1.0; }
 
 EMSCRIPTEN_KEEPALIVE int evac_probe_coins() { return evacapp::g_app ? evacgame::GlobalValue::SavedCoins() : -1; }
 
