@@ -1,5 +1,6 @@
 # The two entry points: `make play` and `make test`. Everything else is CMake presets.
 JOBS ?= $(shell nproc)
+PORT ?= 8080
 
 .PHONY: play test deps web-deps browser-deps release dev web serve-web web-test bench clean
 
@@ -26,7 +27,7 @@ web: web-deps
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
 
 serve-web: web
-	node web/tools/serve.mjs build/web
+	node web/tools/serve.mjs build/web $(PORT)
 
 web/node_modules/.package-lock.json: web/package.json web/package-lock.json
 	cd web && npm ci --no-audit --no-fund

@@ -52,7 +52,9 @@ for (const l of loads) console.log(`  ${l.module} ${l.main} ${l.first} ${l.decod
 const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2 });
 const page = await context.newPage();
 await page.goto(`${base}?play=1`);
-await page.waitForFunction(() => window.evac && window.evac.frames > 60, null, { timeout: 30000 });
+await page.waitForFunction(() => window.evac && window.evac.frames > 60 && window.evac.marks.decoded > 0, null, {
+  timeout: 30000,
+});
 await page.evaluate(() => {
   Object.assign(window.evac, { frames: 0, busy: 0 });
 });

@@ -1,5 +1,6 @@
 // Serves a built web page on loopback and prints its address: `node serve.mjs DIR [PORT]`.
-// Port 0 (the default) takes any free one. Used by `make serve-web` and the browser test.
+// The port defaults to 8080; 0 takes any free one (the browser test does). Used by
+// `make serve-web` (PORT=N picks another) and the browser test.
 import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, resolve } from "node:path";
@@ -36,7 +37,7 @@ export function serve(dir, port = 0) {
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [dir = "build/web", port = "0"] = process.argv.slice(2);
+  const [dir = "build/web", port = "8080"] = process.argv.slice(2);
   const server = await serve(dir, Number(port));
   console.log(`Evac Point is served at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops it)`);
 }
