@@ -13,7 +13,8 @@ void RegisterControlsComponents(engine::ComponentRegistry& registry) {
       .Method("CycleStickSize", &ControlsLab::CycleStickSize)
       .Method("CycleButtonSize", &ControlsLab::CycleButtonSize)
       .Method("CycleOpacity", &ControlsLab::CycleOpacity)
-      .Method("ToggleLeftHanded", &ControlsLab::ToggleLeftHanded);
+      .Method("ToggleLeftHanded", &ControlsLab::ToggleLeftHanded)
+      .Method("ToggleVibration", &ControlsLab::ToggleVibration);
 }
 
 }  // namespace evacgame

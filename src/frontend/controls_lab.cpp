@@ -4,6 +4,7 @@
 
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
+#include "platform/host/haptics.h"
 #include "platform/object/game_object.h"
 
 namespace evacgame {
@@ -14,6 +15,8 @@ void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
 }
 
 std::string Percent(int value) { return std::to_string(value) + "%"; }
+
+constexpr int kTryOut = 60;  // milliseconds: switched on, the motor answers at once
 
 }  // namespace
 
@@ -29,6 +32,8 @@ void ControlsLab::Refresh() {
   Write(buttonSizeText, Percent(settings_.buttonSize));
   Write(opacityText, Percent(settings_.opacity));
   Write(handText, settings_.leftHanded ? "左手" : "右手");
+  Write(vibrationText, settings_.vibration ? "开" : "关");
+  engine::SetActiveIfSet(vibrationRow, engine::Haptics::Available());
 }
 
 void ControlsLab::Changed() {
@@ -60,12 +65,21 @@ void ControlsLab::ToggleLeftHanded() {
   Changed();
 }
 
+void ControlsLab::ToggleVibration() {
+  SoundManager::Click();
+  settings_.vibration = !settings_.vibration;
+  Changed();
+  ControlsSettings::Pulse(kTryOut);
+}
+
 void ControlsLab::Fields(engine::FieldVisitor& v) {
   v("panel", panel);
   v("stickSizeText", stickSizeText);
   v("buttonSizeText", buttonSizeText);
   v("opacityText", opacityText);
   v("handText", handText);
+  v("vibrationRow", vibrationRow);
+  v("vibrationText", vibrationText);
 }
 
 }  // namespace evacgame

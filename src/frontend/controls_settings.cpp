@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/host/haptics.h"
 #include "platform/prefs/player_prefs.h"
 
 namespace evacgame {
@@ -11,6 +12,7 @@ constexpr const char* kStickSize = "ControlsStickSize";
 constexpr const char* kButtonSize = "ControlsButtonSize";
 constexpr const char* kOpacity = "ControlsOpacity";
 constexpr const char* kLeftHanded = "ControlsLeftHanded";
+constexpr const char* kVibration = "ControlsVibration";
 
 }  // namespace
 
@@ -36,6 +38,7 @@ ControlsSettings ControlsSettings::Load() {
   settings.buttonSize = Nearest(kSizeSteps, engine::PlayerPrefs::GetInt(kButtonSize, settings.buttonSize));
   settings.opacity = Nearest(kOpacitySteps, engine::PlayerPrefs::GetInt(kOpacity, settings.opacity));
   settings.leftHanded = engine::PlayerPrefs::GetInt(kLeftHanded, 0) != 0;
+  settings.vibration = engine::PlayerPrefs::GetInt(kVibration, 1) != 0;
   return settings;
 }
 
@@ -44,6 +47,12 @@ void ControlsSettings::Save() const {
   engine::PlayerPrefs::SetInt(kButtonSize, buttonSize);
   engine::PlayerPrefs::SetInt(kOpacity, opacity);
   engine::PlayerPrefs::SetInt(kLeftHanded, leftHanded ? 1 : 0);
+  engine::PlayerPrefs::SetInt(kVibration, vibration ? 1 : 0);
+}
+
+void ControlsSettings::Pulse(int milliseconds) {
+  if (engine::Haptics::Available() && engine::PlayerPrefs::GetInt(kVibration, 1) != 0)
+    engine::Haptics::Vibrate(milliseconds);
 }
 
 }  // namespace evacgame

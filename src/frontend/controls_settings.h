@@ -1,5 +1,5 @@
 #pragma once
-// ControlsSettings: how the player set up the on-screen controls, kept in the preferences so
+// ControlsSettings: how the player set up the on-screen controls (and vibration), kept in the preferences so
 // that the desktop, the web page and a phone all start with it. Sizes and opacity are
 // percent of the layout's own; each steps through a few values, and a stored value off the
 // steps (an old build's, or a hand-edited store) reads as the nearest step.
@@ -16,9 +16,13 @@ struct ControlsSettings {
   int buttonSize = 100;
   int opacity = 100;
   bool leftHanded = false;  ///< stick on the right, the action buttons on the left
+  bool vibration = true;    ///< where the device has a motor
 
   static ControlsSettings Load();
   void Save() const;
+
+  /// A buzz of that length, when the device has a motor and the player left vibration on.
+  static void Pulse(int milliseconds);
 
   /// The step after the one nearest to value (after the last, the first).
   static int Next(std::span<const int> steps, int value);

@@ -1,11 +1,15 @@
 // The controls' settings in the preferences: a round trip, defaults, stored values off the
-// steps, and the settings page that cycles them and saves each change.
+// steps, the settings page that cycles them and saves each change, and vibration, offered
+// only with a motor.
 #include "frontend/controls_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "frontend/controls_lab.h"
 #include "platform/engine/engine.h"
+#include "platform/host/haptics.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/prefs/memory_prefs_backend.h"
@@ -64,6 +68,36 @@ TEST_F(ControlsSettingsTest, ThePageCyclesEachSettingWrapsAroundAndSavesEveryCha
   EXPECT_EQ(lab->handText->text(), "左手");
   EXPECT_EQ(ControlsSettings::Load().opacity, 60);
   EXPECT_TRUE(ControlsSettings::Load().leftHanded);
+}
+
+struct MotorLog final : engine::HapticsBackend {
+  void Vibrate(int milliseconds) override { buzzes.push_back(milliseconds); }
+  std::vector<int> buzzes;
+};
+
+TEST_F(ControlsSettingsTest, VibrationIsOfferedOnlyWithAMotorAndThePulsesFollowTheSwitch) {
+  engine::Engine game;
+  engine::LogCapture noSoundManager;
+  auto* lab = engine::GameObject::Create("Controls")->AddComponent<ControlsLab>();
+  lab->vibrationRow = engine::GameObject::Create("VibrationRow");
+  lab->vibrationText = engine::GameObject::Create("Vibration")->AddComponent<engine::Text>();
+  lab->Show(true);
+  EXPECT_FALSE(lab->vibrationRow->activeSelf());
+  ControlsSettings::Pulse(40);  // no motor: nothing to ask
+
+  MotorLog motor;
+  engine::Haptics::Install(&motor);
+  lab->Show(true);
+  EXPECT_TRUE(lab->vibrationRow->activeSelf());
+  EXPECT_EQ(lab->vibrationText->text(), "开");
+  ControlsSettings::Pulse(40);
+  lab->ToggleVibration();
+  ControlsSettings::Pulse(40);
+  EXPECT_EQ(lab->vibrationText->text(), "关");
+  lab->ToggleVibration();  // switched back on, it buzzes once to show it works
+  engine::Haptics::Install(nullptr);
+  EXPECT_EQ(motor.buzzes, (std::vector<int>{40, 60}));
+  EXPECT_TRUE(ControlsSettings::Load().vibration);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
+#include "platform/host/haptics.h"
 #include "platform/host/host_activity.h"
 #include "platform/input/input_system.h"
 #include "platform/object/game_object.h"
@@ -67,6 +68,7 @@ bool WebApp::Start(std::string& error) {
                            std::move(screen)};
   if (!run_.Start(std::move(backends), error)) return false;
   painter_ = std::make_unique<WebPainter>(session().textures());
+  if (WebHaptics::Present()) engine::Haptics::Install(&haptics_);
   engine::Application::SetUrlHandler([](const std::string& url) { evac_page_open_url(url.c_str()); });
   return true;
 }

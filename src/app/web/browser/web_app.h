@@ -10,6 +10,7 @@
 #include "app/automation/app_options.h"
 #include "app/automation/scripted_run.h"
 #include "app/session/held_keys.h"
+#include "app/web/browser/web_haptics.h"
 #include "app/web/browser/web_painter.h"
 
 namespace evacapp {
@@ -42,6 +43,7 @@ class WebApp {
   WebScreen* screen_ = nullptr;  // owned by the session
   std::unique_ptr<WebPainter> painter_;
   HeldKeys keys_;
+  WebHaptics haptics_;
   bool stopped_ = false;
   bool visible_ = true;
 };
