@@ -26,6 +26,7 @@
 #include "player/player_components.h"
 #include "progress/global_value.h"
 #include "progress/pickup_components.h"
+#include "progress/range_components.h"
 #include "progress/shop_components.h"
 #include "sdk/sdk_components.h"
 #include "weapons/gun_components.h"
@@ -54,6 +55,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFlashComponents(registry);
   RegisterMenuSceneComponents(registry);
   RegisterShopComponents(registry);
+  RegisterRangeComponents(registry);
   RegisterFortressComponents(registry);
   RegisterMissionComponents(registry);
   RegisterWaveComponents(registry);
