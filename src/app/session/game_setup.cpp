@@ -11,11 +11,13 @@
 #include "enemies/enemy_attack_components.h"
 #include "enemies/enemy_components.h"
 #include "enemies/health_bar_components.h"
+#include "frontend/controls_components.h"
 #include "frontend/flash_components.h"
 #include "frontend/menu_scene_components.h"
 #include "frontend/small_components.h"
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
+#include "frontend/tutorial_components.h"
 #include "objectives/fortress_components.h"
 #include "objectives/mission_components.h"
 #include "objectives/wave_components.h"
@@ -59,6 +61,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterMissionComponents(registry);
   RegisterWaveComponents(registry);
   RegisterZoneComponents(registry);
+  RegisterTutorialComponents(registry);
+  RegisterControlsComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
