@@ -381,7 +381,7 @@ def world_page(world):
 
 def map_panel():
     map_call = lambda method: [call("#mapUI", "MapControllerUI", method)]  # noqa: E731
-    return node("MapUI", FILL, image(color=[0.08, 0.1, 0.13, 0.96], hit=True),
+    return node("MapUI", FILL, image(color=[0.08, 0.1, 0.13, 1.0], hit=True),
                 {"type": "MapControllerUI", "fields": {"BlockLevel": "#strip", "howManyBlocks": len(WORLDS),
                                                        "step": PAGE_WIDTH, "music": "Music/Map",
                                                        "nextBtn": "#nextPage", "preBtn": "#prePage"}},
