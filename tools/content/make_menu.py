@@ -29,6 +29,7 @@ GREEN = [0.3, 0.6, 0.22, 1]
 BLUE = [0.23, 0.45, 0.68, 1]
 RED = [0.66, 0.24, 0.2, 1]
 GREY = [0.32, 0.35, 0.42, 1]
+BACK_SPRITES = ("Sprites/Menu/Button_Close", "Sprites/Menu/Button_Home")
 
 # The catalogue as the menus show it: template, shown name, the gun an unlock needs first.
 SLOT_A = [("Pistol", "手枪", None), ("DualPistols", "双枪", "Pistol"), ("SMG", "冲锋枪", "DualPistols"),
@@ -110,6 +111,8 @@ def flat_button(name, place, caption, handlers, face=GREEN, size=34, shortcut=No
 
 
 def round_button(name, place, sprite, handlers, shortcut=None, id=None):
+    if sprite in BACK_SPRITES:
+        shortcut = shortcut or "Escape"  # the keyboard's back and a gamepad's B
     return node(name, place, image(sprite, hit=True), button_comp(handlers, shortcut), id=id)
 
 
@@ -252,7 +255,7 @@ def gun_choice():
     rows = [label("RowA", rect((0, 0), pos=(380, 112), size=(400, 34), pivot=(0, 0)), "主武器", 26, CREAM, "MiddleLeft"),
             label("RowB", rect((0, 0), pos=(380, 332), size=(400, 34), pivot=(0, 0)), "副武器", 26, CREAM, "MiddleLeft")]
     play = flat_button("PlayButton", rect((1, 1), pos=(-40, -28), size=(300, 84), pivot=(1, 1)), "出发",
-                       [call("#chooser", "WeaponChooser", "PlayGame")], GREEN, 40)
+                       [call("#chooser", "WeaponChooser", "PlayGame")], GREEN, 40, shortcut="Return")
     slots = [slot_picture("SlotA", "主武器", 120, "slotA"), slot_picture("SlotB", "副武器", 340, "slotB")]
     window = board("Board", rect(size=(1400 - 280, 690), pos=(0, 6)), "选择武器", slots + rows + cards + [play])
     fields = {"gunTypeA": "#slotA", "gunTypeB": "#slotB",
@@ -353,7 +356,7 @@ def exit_panel():
         flat_button("YesButton", rect((0.5, 1), pos=(-130, -40), size=(220, 80), pivot=(0.5, 1)), "退出",
                     home_call("QuitGame"), RED, 34),
         flat_button("NoButton", rect((0.5, 1), pos=(130, -40), size=(220, 80), pivot=(0.5, 1)), "取消",
-                    home_call("OpenExitGame", boolArg=False), GREEN, 34)])], id="exitUI", active=False)
+                    home_call("OpenExitGame", boolArg=False), GREEN, 34, shortcut="Escape")])], id="exitUI", active=False)
 
 
 def test_panel():

@@ -29,7 +29,9 @@ void InputSystem::Latch::Settle() {
 
 InputSystem::InputSystem() {
   for (const char* axis : {"Horizontal", "Vertical"}) AddAxis(axis);
-  for (const char* button : {"Shoot", "Melee"}) AddButton(button);
+  // Submit and Cancel: a gamepad's confirm and back in the menus (the keyboard's are
+  // Return and Escape).
+  for (const char* button : {"Shoot", "Melee", "Submit", "Cancel"}) AddButton(button);
 }
 
 InputSystem& InputSystem::Current() {
