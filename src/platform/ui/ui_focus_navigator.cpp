@@ -20,12 +20,12 @@ constexpr float kMinAlpha = 0.05f;
 constexpr float kAcrossWeight = 2.0f;
 
 // The ring, in canvas units: a gap round the control, a gold band, an ink edge on both sides.
-constexpr float kRingGap = 6.0f;
-constexpr float kRingBand = 5.0f;
-constexpr float kRingInk = 2.0f;
-constexpr Color kRingGold{1.0f, 0.82f, 0.32f, 1.0f};
+constexpr float kRingGap = 3.0f;
+constexpr float kRingBand = 6.0f;
+constexpr float kRingInk = 3.0f;
+constexpr Color kRingGold{1.0f, 0.86f, 0.36f, 1.0f};
 constexpr Color kRingInkColor{0.114f, 0.102f, 0.133f, 1.0f};  // the art's ink, #1d1a22
-constexpr float kGlowAlpha = 0.16f;                           // the gold laid over the control itself
+constexpr float kGlowAlpha = 0.3f;                            // the gold laid over the control itself
 constexpr double kPulsePerSecond = 1.2;
 
 struct KeyDirection {
@@ -133,49 +133,46 @@ std::vector<UiFocusNavigator::Candidate> UiFocusNavigator::Candidates(const UiLa
   return out;
 }
 
-namespace {
-
-/// The control a panel offers first: the one bound to Return, else the largest, else the
-/// first painted.
-UiElement* FirstChoice(const UiLayout& layout, const std::vector<std::pair<UiElement*, size_t>>& offered) {
+UiElement* UiFocusNavigator::FirstChoice(const UiLayout& layout, const std::vector<Candidate>& offered) {
   UiElement* largest = nullptr;
   float largestArea = -1.0f;
-  for (const auto& [element, node] : offered) {
-    if (element->shortcut() == KeyCode::Return) return element;
-    const Rect& r = layout.nodes()[node].rect;
+  for (const Candidate& c : offered) {
+    if (c.element->shortcut() == KeyCode::Return) return c.element;
+    const Rect& r = layout.nodes()[c.node].rect;
     if (r.width * r.height > largestArea) {
-      largest = element;
+      largest = c.element;
       largestArea = r.width * r.height;
     }
   }
   return largest;
 }
 
-}  // namespace
+UiElement* UiFocusNavigator::NearestTo(const UiLayout& layout, const std::vector<Candidate>& candidates, Vec2 point) {
+  auto distance = [&](const Candidate& c) {
+    const Vec2 d = Centre(layout.nodes()[c.node].rect) - point;
+    return d.x * d.x + d.y * d.y;
+  };
+  const auto nearest =
+      std::min_element(candidates.begin(), candidates.end(),
+                       [&](const Candidate& a, const Candidate& b) { return distance(a) < distance(b); });
+  return nearest == candidates.end() ? nullptr : nearest->element;
+}
 
 void UiFocusNavigator::Settle(const UiLayout& layout, const std::vector<Candidate>& candidates) {
   const auto current =
       std::find_if(candidates.begin(), candidates.end(), [this](const Candidate& c) { return focused_ == c.element; });
-  std::vector<std::pair<UiElement*, size_t>> fresh;
+  std::vector<Candidate> fresh;
   for (const Candidate& c : candidates) {
-    if (std::find(known_.begin(), known_.end(), c.element) == known_.end()) fresh.emplace_back(c.element, c.node);
+    if (std::find(known_.begin(), known_.end(), c.element) == known_.end()) fresh.push_back(c);
   }
   const bool lost = current == candidates.end();
   const bool panelOpened =
       !fresh.empty() &&
-      (lost || std::any_of(fresh.begin(), fresh.end(), [&](const auto& f) { return f.second > current->node; }));
+      (lost || std::any_of(fresh.begin(), fresh.end(), [&](const Candidate& c) { return c.node > current->node; }));
   if (panelOpened) {
     focused_ = FirstChoice(layout, fresh);
-  } else if (lost && !candidates.empty()) {
-    std::vector<Rect> rects;
-    for (const Candidate& c : candidates) rects.push_back(layout.nodes()[c.node].rect);
-    const Vec2 was = Centre(lastRect_);
-    const auto nearest = std::min_element(rects.begin(), rects.end(), [&](const Rect& a, const Rect& b) {
-      const Vec2 da = Centre(a) - was;
-      const Vec2 db = Centre(b) - was;
-      return da.x * da.x + da.y * da.y < db.x * db.x + db.y * db.y;
-    });
-    focused_ = candidates[static_cast<size_t>(nearest - rects.begin())].element;
+  } else if (lost) {
+    focused_ = NearestTo(layout, candidates, Centre(lastRect_));
   }
   known_.clear();
   for (const Candidate& c : candidates) known_.emplace_back(c.element);
@@ -266,12 +263,12 @@ void UiFocusNavigator::Paint(const UiLayout& layout, DrawList& out, double now) 
   if (!node) return;
   const float s = node->scale;
   const double phase = std::sin(now * kPulsePerSecond * 2.0 * std::numbers::pi);
-  Color gold = kRingGold;
-  gold.a = static_cast<float>(0.85 + 0.15 * phase);
-  PaintBox(node->rect, {kRingGold.r, kRingGold.g, kRingGold.b, kGlowAlpha * gold.a}, out);
+  // The glow breathes so the eye finds the focus; the ring itself stays solid.
+  const float glow = kGlowAlpha * static_cast<float>(0.75 + 0.25 * phase);
+  PaintBox(node->rect, {kRingGold.r, kRingGold.g, kRingGold.b, glow}, out);
   const Rect outer = Inflate(node->rect, (kRingGap + kRingBand + 2.0f * kRingInk) * s);
   PaintFrame(outer, (kRingBand + 2.0f * kRingInk) * s, kRingInkColor, out);
-  PaintFrame(Inflate(outer, -kRingInk * s), kRingBand * s, gold, out);
+  PaintFrame(Inflate(outer, -kRingInk * s), kRingBand * s, kRingGold, out);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/math/vec2.h"
 #include "platform/object/ref.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/ui_element.h"  // a Ref needs its complete type
@@ -60,6 +61,10 @@ class UiFocusNavigator {
   };
 
   static std::vector<Candidate> Candidates(const UiLayout& layout);
+  /// The control a panel offers first: the one bound to Return, else the largest, else the
+  /// first painted.
+  static UiElement* FirstChoice(const UiLayout& layout, const std::vector<Candidate>& offered);
+  static UiElement* NearestTo(const UiLayout& layout, const std::vector<Candidate>& candidates, Vec2 point);
   /// Keeps the focus on a candidate, following panels as they open and close.
   void Settle(const UiLayout& layout, const std::vector<Candidate>& candidates);
   std::optional<FocusDirection> Pushed(const InputSystem& input, double now);

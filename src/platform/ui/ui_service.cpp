@@ -65,12 +65,13 @@ void UiService::BeginFrame() {
 void UiService::PressShortcuts(const InputSystem& input) {
   // Collected first: a click may open and close panels, and so change the pass. Later
   // nodes paint over earlier ones, so the last one found for a key is the topmost:
-  // Escape closes the panel in front, not every panel under it too.
+  // Escape closes the panel in front, not every panel under it too. A cover passing over
+  // (a level's opening band) does not stop a key the way it stops a press.
   std::map<KeyCode, Ref<UiElement>> pressed;
   for (const UiNode& node : layout_.nodes()) {
     for (UiElement* element : layout_.ElementsOf(node)) {
       std::optional<KeyCode> key = element->shortcut();
-      if (key && input.GetKeyDown(*key) && layout_.Reachable(node, element)) pressed[*key] = element;
+      if (key && input.GetKeyDown(*key) && element->AcceptsPointer(node)) pressed[*key] = element;
     }
   }
   for (const auto& [key, element] : pressed) {

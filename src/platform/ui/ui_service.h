@@ -45,8 +45,8 @@ class UiService final : public EngineService {
 
  private:
   void Relayout();
-  /// Clicks, for each shortcut key that went down this frame, the topmost control bound to
-  /// it that a press could reach.
+  /// Clicks, for each shortcut key that went down this frame, the topmost shown control
+  /// bound to it that takes presses.
   void PressShortcuts(const InputSystem& input);
 
   Engine& engine_;
