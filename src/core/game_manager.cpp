@@ -12,6 +12,7 @@
 #include "platform/time/time.h"
 #include "player/player_controller.h"
 #include "progress/global_value.h"
+#include "sdk/game_analytics.h"
 #include "sdk/tarn_sdk.h"
 #include "weapons/gun_manager.h"
 
@@ -87,6 +88,7 @@ void GameManager::UnPause() {
 void GameManager::Victory() {
   RestoreTimeAndMuteMusic();
   State = GameState::Success;
+  Tarn::GameAnalytics::LevelWin(GlobalValue::levelPlaying);
   OfferInterstitial("胜利");
   Broadcast(&IListener::ISuccess);
   if (GlobalValue::LevelPass() < GlobalValue::levelPlaying) GlobalValue::LevelPass(GlobalValue::levelPlaying);
@@ -96,6 +98,7 @@ void GameManager::GameOver() {
   RestoreTimeAndMuteMusic();
   if (State == GameState::GameOver) return;
   State = GameState::GameOver;
+  Tarn::GameAnalytics::LevelFail(GlobalValue::levelPlaying);
   OfferInterstitial("失败");
   Broadcast(&IListener::IGameOver);
 }

@@ -13,6 +13,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
 #include "progress/global_value.h"
+#include "sdk/game_analytics.h"
 #include "sdk/tarn_sdk.h"
 
 namespace evacgame {
@@ -76,6 +77,7 @@ void MenuManager::OnDisable() { engine::Time::SetTimeScale(1.0f); }
 void MenuManager::BeginGame() {
   if (GameManager* hub = Hub("BeginGame")) hub->StartGame();
   ShowMissionInfor(false);
+  Tarn::GameAnalytics::LevelStart(GlobalValue::levelPlaying);
   Tarn::TarnSdk& sdk = Tarn::TarnSdk::Instance();
   if (sdk.HasInters()) sdk.ShowInters("unknown");
 }

@@ -8,6 +8,7 @@
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
 #include "platform/engine/application.h"
+#include "platform/input/input_system.h"
 #include "platform/object/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
@@ -31,6 +32,11 @@ void ShowLook(const engine::Ref<engine::Image>& image, bool on, const engine::As
   if (engine::Image* shown = image.Get()) shown->sprite = on ? onSprite : offSprite;
 }
 
+bool Shown(const engine::Ref<engine::GameObject>& panel) {
+  const engine::GameObject* shown = panel.Get();
+  return shown && shown->activeSelf();
+}
+
 float MusicVolumeOf(bool on) {
   SoundManager* sound = SoundManager::Instance();
   return on && sound ? sound->musicsGameVolume : 0.0f;
@@ -52,6 +58,8 @@ void MainMenuHomeScene::Awake() {
 }
 
 void MainMenuHomeScene::Start() {
+  // Made now if no splash made it, so the host's back-key watcher runs before the first press.
+  Tarn::TarnSdk::Instance();
   ApplySoundSettings();
   if (GlobalValue::isFirstOpenMainMenu) StartCoroutine(FirstOpening());
 }
@@ -72,6 +80,7 @@ engine::Routine MainMenuHomeScene::FirstOpening() {
 }
 
 void MainMenuHomeScene::Update() {
+  BackKey();
   ApplySoundSettings();
   const std::string coins = std::to_string(GlobalValue::SavedCoins());
   for (const engine::Ref<engine::Text>& ref : coinTxt) {
@@ -120,7 +129,31 @@ void MainMenuHomeScene::Setting(bool open) {
 
 void MainMenuHomeScene::OpenExitGame(bool show) {
   SoundManager::Click();
+  if (show && HostExitDialog()) return;
   engine::SetActiveIfSet(ExitUI, show);
+}
+
+// A host with an exit dialog of its own asks the player there; the game's confirmation
+// would ask a second time.
+bool MainMenuHomeScene::HostExitDialog() {
+  Tarn::TarnSdk& sdk = Tarn::TarnSdk::Instance();
+  if (!sdk.HasExit()) return false;
+  sdk.Exit();
+  return true;
+}
+
+// The back key on a host with its own exit dialog is the facade's back-key watcher's; without
+// one it opens and closes the game's confirmation, as the exit button does, while the start
+// panel is what the player sees.
+void MainMenuHomeScene::BackKey() {
+  if (!engine::InputSystem::Current().GetKeyDown(engine::KeyCode::Escape)) return;
+  if (!StartPanelOnTop() || Tarn::TarnSdk::Instance().HasExit()) return;
+  OpenExitGame(!Shown(ExitUI));
+}
+
+bool MainMenuHomeScene::StartPanelOnTop() const {
+  if (StartUI && !Shown(StartUI)) return false;
+  return !Shown(MapUI) && !Shown(Loading) && !Shown(Shop) && !Shown(Settings) && !Shown(ChooseWeapon);
 }
 
 void MainMenuHomeScene::QuitGame() {

@@ -3,7 +3,9 @@
 // the scene (shop, world map, settings, gun choice, exit dialog), keeps the coin labels
 // and the sound and music buttons current, shows the tip line, loads the next scene
 // behind the loading panel and offers the test operations. The first visit of a run plays
-// the opening sound before the menu music starts.
+// the opening sound before the menu music starts. Leaving the game, by the exit button or
+// the back key on the start panel, goes to the host's own exit dialog where the host has
+// one, else to the scene's confirmation panel.
 //
 // Optional panels left unset in content are skipped.
 #include <string>
@@ -56,6 +58,8 @@ class MainMenuHomeScene : public engine::Behaviour {
   void OpenShop(bool open);
   void OpenMap(bool open);
   void Setting(bool open);
+  /// true: the host's exit dialog where the host has one, else the confirmation panel;
+  /// false closes the panel.
   void OpenExitGame(bool show);
   void QuitGame();
   void ExitGame();
@@ -91,6 +95,11 @@ class MainMenuHomeScene : public engine::Behaviour {
   engine::Routine LoadAsynchronously(std::string name);
   /// An interstitial under that scene name when one is ready, then the click sound.
   static void AdvertThenClick(const char* sceneName);
+  /// Hands the exit to the host's own dialog when it has one; false when it has none.
+  static bool HostExitDialog();
+  void BackKey();
+  /// The start panel is up with no other panel (map, shop, settings, gun choice, loading) over it.
+  bool StartPanelOnTop() const;
   void ApplySoundSettings() const;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/content/field_visitor.h"
 #include "platform/math/mathf.h"
 #include "progress/global_value.h"
+#include "sdk/game_analytics.h"
 #include "sdk/tarn_sdk.h"
 
 namespace evacgame {
@@ -18,6 +19,7 @@ void RewardAdsitem::WatchVideoAd() {
   // Only static faces inside: the answer may come after this button is gone.
   sdk.ShowVideo("FreeGold", [] {
     GlobalValue::SavedCoins(engine::Mathf::SaturatingAdd(GlobalValue::SavedCoins(), kReward));
+    Tarn::GameAnalytics::FreeCoins(kReward);
     if (SoundManager* sound = SoundManager::Instance()) SoundManager::PlaySfx(sound->soundPurchased);
   });
 }

@@ -10,6 +10,7 @@
 #include "platform/object/game_object.h"
 #include "platform/ui/ui_rect.h"
 #include "progress/global_value.h"
+#include "sdk/game_analytics.h"
 
 namespace evacgame {
 
@@ -100,6 +101,7 @@ void ShopCharacterUpgrade::UnlockPrice() {
   PlaySound(&SoundManager::soundUnlockGun);
   GlobalValue::SavedCoins(GlobalValue::SavedCoins() - gun->unlockPrice);
   gun->isUnlocked(true);
+  Tarn::GameAnalytics::GunUnlock(gun->gunID, gun->unlockPrice);
   Refresh();
 }
 
@@ -114,6 +116,7 @@ void ShopCharacterUpgrade::Upgrade() {
   GlobalValue::SavedCoins(GlobalValue::SavedCoins() - cost);
   PlaySound(&SoundManager::soundUpgrade);
   gun->UpgradeCharacter();
+  Tarn::GameAnalytics::GunUpgrade(gun->gunID, gun->CurrentUpgrade(), cost);
   if (StepCount(*gun) <= gun->CurrentUpgrade() + 1) isMax = true;
   Refresh();
 }

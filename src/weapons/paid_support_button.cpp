@@ -3,8 +3,10 @@
 #include "core/game_mode.h"
 #include "core/menu_manager.h"
 #include "platform/content/field_visitor.h"
+#include "platform/object/game_object.h"
 #include "platform/ui/text.h"
 #include "progress/global_value.h"
+#include "sdk/game_analytics.h"
 
 namespace evacgame {
 
@@ -20,6 +22,7 @@ void PaidSupportButton::Buy() {
   }
   if (!Act()) return;
   GlobalValue::SavedCoins(GlobalValue::SavedCoins() - price);
+  Tarn::GameAnalytics::ItemBuy(gameObject()->name(), price);
 }
 
 void PaidSupportButton::Fields(engine::FieldVisitor& v) {

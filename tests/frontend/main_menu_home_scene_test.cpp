@@ -1,15 +1,18 @@
 // The home menu over the test home scene: its panels as it opens, the first visit's
 // opening sound, the coin labels and the tip line, the sound switches, the panels behind
-// an interstitial, scene loads and the test operations.
+// an interstitial, the exit by button and back key with and without the host's own exit
+// dialog, scene loads and the test operations.
 #include "frontend/main_menu_home_scene.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "frontend/home_scene.h"
 #include "platform/engine/application.h"
+#include "platform/input/input_system.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -137,6 +140,7 @@ TEST_F(HomeSceneTest, TheMapOpensAFrameLaterBehindTheFadeAndClosesTheSameWay) {
 
 TEST_F(HomeSceneTest, PanelHandlersShowAndHideTheirPanelsWithAClick) {
   Open();
+  Fake().supportExit = false;  // a host's own exit dialog would take the place of ExitUI
   const size_t clicks = Plays("Sounds/Click");
   Home().OpenExitGame(true);
   EXPECT_TRUE(Shown("ExitUI"));
@@ -164,6 +168,54 @@ TEST_F(HomeSceneTest, QuittingAndTheSocialLinksGoToTheProgramAroundTheGame) {
   engine::Application::SetUrlHandler({});
   EXPECT_EQ(exits, (std::vector<int>{0, 0}));
   EXPECT_EQ(urls, (std::vector<std::string>{"https://example.org/evac", "https://twitter.com/"}));
+}
+
+// The host's exit dialog where it has one (the back key's own watcher lives with the host's
+// bridge, absent here), else the game's confirmation, which the back key also closes; the
+// back key leaves alone a start panel covered by another panel.
+TEST_F(HomeSceneTest, LeavingAsksTheHostsExitDialogWhereThereIsOneElseTheGamesOwn) {
+  auto backKey = [this] {
+    game.session->input().SetKey(engine::KeyCode::Escape, true);
+    game.Step();
+    game.session->input().SetKey(engine::KeyCode::Escape, false);
+    game.Step();
+  };
+  auto exitButton = [] { Home().OpenExitGame(true); };
+  struct Case {
+    const char* name;
+    bool hostDialog;
+    std::function<void()> leave;
+    long hostExits;
+    bool confirmationShown;
+  };
+  const Case cases[] = {
+      {"exit button, host dialog", true, exitButton, 1, false},
+      {"exit button, no host dialog", false, exitButton, 0, true},
+      {"back key, host dialog", true, backKey, 0, false},
+      {"back key, no host dialog", false, backKey, 0, true},
+      {"back key twice", false,
+       [&] {
+         backKey();
+         backKey();
+       },
+       0, false},
+      {"back key over the shop", false,
+       [&] {
+         Home().OpenShop(true);
+         backKey();
+       },
+       0, false},
+  };
+  Open();
+  Fake().intersFlag = false;
+  for (const Case& c : cases) {
+    game.Load("Menu");
+    Fake().calls.clear();
+    Fake().supportExit = c.hostDialog;
+    c.leave();
+    EXPECT_EQ(Fake().Count("Exit"), c.hostExits) << c.name;
+    EXPECT_EQ(Shown("ExitUI"), c.confirmationShown) << c.name;
+  }
 }
 
 // Writes down each new percent label late in the frame, so the switching frame's is seen too.
