@@ -29,7 +29,6 @@ GREEN = [0.3, 0.6, 0.22, 1]
 BLUE = [0.23, 0.45, 0.68, 1]
 RED = [0.66, 0.24, 0.2, 1]
 GREY = [0.32, 0.35, 0.42, 1]
-BACK_SPRITES = ("Sprites/Menu/Button_Close", "Sprites/Menu/Button_Home")
 
 # The catalogue as the menus show it: template, shown name, the gun an unlock needs first.
 SLOT_A = [("Pistol", "手枪", None), ("DualPistols", "双枪", "Pistol"), ("SMG", "冲锋枪", "DualPistols"),
@@ -111,8 +110,6 @@ def flat_button(name, place, caption, handlers, face=GREEN, size=34, shortcut=No
 
 
 def round_button(name, place, sprite, handlers, shortcut=None, id=None):
-    if sprite in BACK_SPRITES:
-        shortcut = shortcut or "Escape"  # the keyboard's back and a gamepad's B
     return node(name, place, image(sprite, hit=True), button_comp(handlers, shortcut), id=id)
 
 
@@ -334,7 +331,7 @@ def map_panel():
         round_button("NextPage", rect((1, 0.5), pos=(-40, 40), size=(104, 104), pivot=(1, 0.5)),
                      "Sprites/Menu/Arrow_Right", map_call("Next"), id="nextPage"),
         round_button("HomeButton", rect((0, 0), pos=(24, 24), size=(84, 84), pivot=(0, 0)), "Sprites/Menu/Button_Home",
-                     home_call("OpenMap", boolArg=False)),
+                     home_call("OpenMap", boolArg=False), shortcut="Escape"),
         top_right_coins("coinsMap")])
 
 
@@ -347,7 +344,7 @@ def settings_panel():
         label("SoundCaption", rect((0.5, 0), pos=(-90, 276), size=(160, 40)), "音效", 28, CREAM),
         label("MusicCaption", rect((0.5, 0), pos=(90, 276), size=(160, 40)), "音乐", 28, CREAM),
         round_button("CloseButton", rect((1, 0), pos=(-16, 16), size=(72, 72), pivot=(1, 0)), "Sprites/Menu/Button_Close",
-                     home_call("Setting", boolArg=False))])], id="settings", active=False)
+                     home_call("Setting", boolArg=False), shortcut="Escape")])], id="settings", active=False)
 
 
 def exit_panel():
@@ -399,11 +396,11 @@ def home():
               "TipNode": "#tip", "TipTxeText": "#tipText", "slider": "#slider", "progressText": "#progressText"}
     shop_window = {"template": "UI/Shop", "id": "shop", "active": False, "children": [
         round_button("CloseButton", rect((1, 0), pos=(-96, 32), size=(80, 80), pivot=(1, 0)), "Sprites/Menu/Button_Close",
-                     home_call("OpenShop", boolArg=False)),
+                     home_call("OpenShop", boolArg=False), shortcut="Escape"),
         coin_box("Coins", rect((0, 0), pos=(96, 36), size=(240, 64), pivot=(0, 0)), "coinsShop")]}
     choice_window = {"template": "UI/GunChoice", "id": "gunChoice", "active": False, "children": [
         round_button("BackButton", rect((1, 0), pos=(-96, 32), size=(80, 80), pivot=(1, 0)), "Sprites/Menu/Button_Close",
-                     home_call("ShowChooseWeapon", boolArg=False)),
+                     home_call("ShowChooseWeapon", boolArg=False), shortcut="Escape"),
         coin_box("Coins", rect((0, 0), pos=(96, 36), size=(240, 64), pivot=(0, 0)), "coinsChoice")]}
     return {"id": "home", "name": "HomeMenu", "layer": "UI",
             "components": [{"type": "Canvas"}, FILL, {"type": "MainMenuHomeScene", "fields": fields}],

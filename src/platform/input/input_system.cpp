@@ -124,6 +124,10 @@ void InputSystem::SettleVirtualButtons() {
   for (auto& [name, button] : buttons_) button.virtualLatch.Settle();
 }
 
+void InputSystem::UseKeyDown(KeyCode key) {
+  if (key < KeyCode::Count) keys_[static_cast<size_t>(key)].down = false;
+}
+
 float InputSystem::KeyAxis(std::string_view name) const {
   auto held = [this](KeyCode a, KeyCode b) { return GetKey(a) || GetKey(b); };
   if (name == "Horizontal") {

@@ -58,11 +58,14 @@ void UiService::BeginFrame() {
   }
   // A key press that the focus took does nothing else: its click may already have changed
   // the screen the shortcuts were gathered on.
-  const bool taken = navigation && focus_.Update(*input, layout_, Time::unscaledTime());
-  if (keys && !taken) PressShortcuts(*input);
+  if (navigation && focus_.Update(*input, layout_, Time::unscaledTime())) {
+    input->UseKeyDown(KeyCode::Return);
+  } else if (keys) {
+    PressShortcuts(*input);
+  }
 }
 
-void UiService::PressShortcuts(const InputSystem& input) {
+void UiService::PressShortcuts(InputSystem& input) {
   // Collected first: a click may open and close panels, and so change the pass. Later
   // nodes paint over earlier ones, so the last one found for a key is the topmost:
   // Escape closes the panel in front, not every panel under it too. A cover passing over
@@ -75,6 +78,7 @@ void UiService::PressShortcuts(const InputSystem& input) {
     }
   }
   for (const auto& [key, element] : pressed) {
+    input.UseKeyDown(key);
     if (UiElement* live = element.Get(); live && live->isActiveAndEnabled()) live->OnShortcut();
   }
 }

@@ -46,8 +46,8 @@ class UiService final : public EngineService {
  private:
   void Relayout();
   /// Clicks, for each shortcut key that went down this frame, the topmost shown control
-  /// bound to it that takes presses.
-  void PressShortcuts(const InputSystem& input);
+  /// bound to it that takes presses, and uses the key up.
+  void PressShortcuts(InputSystem& input);
 
   Engine& engine_;
   DrawList& drawList_;

@@ -137,7 +137,11 @@ TEST(UiFocusNavigatorTest, APanelAboveTakesTheFocusAndItsBackButtonAnswersEscape
   scene.Press(KeyCode::LeftArrow);    // the home buttons under the dim are out of reach
   EXPECT_EQ(scene.Focused(), "Buy");
 
-  scene.Press(KeyCode::Escape);  // only the panel in front closes, not the home screen too
+  scene.input->SetKey(KeyCode::Escape, true);  // only the panel in front closes, not the home screen too
+  scene.Step();
+  EXPECT_FALSE(scene.input->GetKeyDown(KeyCode::Escape)) << "game code reading the back key would act on it again";
+  scene.input->SetKey(KeyCode::Escape, false);
+  scene.Step();
   scene.PressButton("Cancel");
   EXPECT_EQ(scene.clicks, (std::vector<std::string>{"Close", "Close"}));
 
