@@ -42,15 +42,24 @@ void BoostItemUI::Awake() {
 }
 
 void BoostItemUI::Start() {
-  const std::pair<Boost*, int> boosts[] = {{&doubleArrow, GlobalValue::ItemDoubleArrow()},
-                                           {&poisonArrow, GlobalValue::ItemPoison()},
-                                           {&freezeArrow, GlobalValue::ItemFreeze()}};
-  for (const auto& [boost, count] : boosts) {
-    ShowRemain(*boost, count);
-    SetInteractable(*boost, count > 0);
-    engine::SetActiveIfSet(boost->icon, false);
-  }
+  ShowSavedItems();
+  for (const Boost* boost : {&doubleArrow, &poisonArrow, &freezeArrow}) engine::SetActiveIfSet(boost->icon, false);
   engine::SetActiveIfSet(boostPanel, false);
+}
+
+// A running boost keeps its buttons locked until its timer ends, whatever the counts.
+void BoostItemUI::ShowSavedItems() {
+  const int doubles = GlobalValue::ItemDoubleArrow();
+  const int poisons = GlobalValue::ItemPoison();
+  const int freezes = GlobalValue::ItemFreeze();
+  ShowRemain(doubleArrow, doubles);
+  ShowRemain(poisonArrow, poisons);
+  ShowRemain(freezeArrow, freezes);
+  if (currentNumberOfArrows == NumberArrow::Single) SetInteractable(doubleArrow, doubles > 0);
+  if (currentEffect == WEAPON_EFFECT::NONE) {
+    SetInteractable(poisonArrow, poisons > 0);
+    SetInteractable(freezeArrow, freezes > 0);
+  }
 }
 
 void BoostItemUI::Update() {
@@ -100,13 +109,11 @@ engine::Routine BoostItemUI::BoostTimer(Boost& boost) {
 
 void BoostItemUI::EndBoost(const Boost& boost) {
   if (&boost == &doubleArrow) {
-    SetInteractable(doubleArrow, GlobalValue::ItemDoubleArrow() > 0);
     currentNumberOfArrows = NumberArrow::Single;
-    return;
+  } else {
+    currentEffect = WEAPON_EFFECT::NONE;
   }
-  SetInteractable(poisonArrow, GlobalValue::ItemPoison() > 0);
-  SetInteractable(freezeArrow, GlobalValue::ItemFreeze() > 0);
-  currentEffect = WEAPON_EFFECT::NONE;
+  ShowSavedItems();
 }
 
 void BoostItemUI::ShowRemain(const Boost& boost, int count) const {

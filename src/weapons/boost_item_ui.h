@@ -58,6 +58,8 @@ class BoostItemUI : public engine::Behaviour {
   void ActiveFrezzeArrow();
   /// The panel's toggle.
   void BoostItem();
+  /// Shows the saved counts again, after items were earned during the level.
+  void ShowSavedItems();
   bool IsOpen() const { return isOpen; }
 
   /// What the running boosts add to a shot: the effect its pellets try (nullptr for none),

@@ -11,11 +11,18 @@
 namespace evacgame {
 
 void PaidSupportButton::Start() {
-  if (const GameMode* mode = GameMode::Instance()) price = PriceOf(*mode);
+  ReadPrice();
   if (engine::Text* label = priceTxt.Get()) label->SetText(std::to_string(price) + kCoinsUnit);
 }
 
+void PaidSupportButton::ReadPrice() {
+  if (const GameMode* mode = GameMode::Instance()) price = PriceOf(*mode);
+}
+
 void PaidSupportButton::Buy() {
+  // A press can come before Start (a script reaching a button not yet shown): the price is
+  // read again so that such a press is never free.
+  ReadPrice();
   if (GlobalValue::SavedCoins() < price) {
     if (MenuManager* menu = MenuManager::Instance()) menu->ShowTip(kNotEnoughCoins);
     return;

@@ -34,6 +34,8 @@ class PaidSupportButton : public engine::Behaviour {
   void Buy();
 
  private:
+  void ReadPrice();
+
   int price = 0;  ///< stays 0 without a game mode object
 };
 

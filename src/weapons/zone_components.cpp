@@ -4,7 +4,9 @@
 #include "weapons/affect_zone.h"
 #include "weapons/affect_zone_button.h"
 #include "weapons/affect_zone_manager.h"
+#include "weapons/boost_item_pickup.h"
 #include "weapons/boost_item_ui.h"
+#include "weapons/saw_blade.h"
 
 namespace evacgame {
 
@@ -19,6 +21,8 @@ void RegisterZoneComponents(engine::ComponentRegistry& registry) {
       .Method("ActivePoisonArrow", &BoostItemUI::ActivePoisonArrow)
       .Method("ActiveFrezzeArrow", &BoostItemUI::ActiveFrezzeArrow)
       .Method("BoostItem", &BoostItemUI::BoostItem);
+  registry.Register<BoostItemPickup>("BoostItemPickup").Method("Collect", &BoostItemPickup::Collect);
+  registry.Register<SawBlade>("SawBlade");
 }
 
 }  // namespace evacgame

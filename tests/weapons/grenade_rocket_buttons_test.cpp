@@ -73,6 +73,16 @@ TEST_F(GrenadeRocketButtonsTest, TwoQuickPressesBuyTwoWhenTheCoinsLast) {
   EXPECT_EQ(Tip(), "金币不足") << "the third press is refused";
 }
 
+TEST_F(GrenadeRocketButtonsTest, APressBeforeTheButtonStartedStillCostsThePrice) {
+  engine::GameObject* spare = engine::GameObject::Create("SpareGrenadeButton");
+  spare->SetActive(false);
+  auto* button = spare->AddComponent<GrenadeBtn>();
+  GlobalValue::SavedCoins(60);
+  button->ThrowGrenade();
+  EXPECT_EQ(Active("Grenade").size(), 1u);
+  EXPECT_EQ(GlobalValue::SavedCoins(), 10);
+}
+
 TEST_F(GrenadeRocketButtonsTest, WithNothingToActOnAPressDoesNothingAndChargesNothing) {
   // No rocket manager in the level, then no soldier to throw.
   const std::vector<engine::GameObject*> gone = {RocketManager::Instance()->gameObject(), soldier->gameObject()};

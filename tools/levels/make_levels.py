@@ -336,7 +336,7 @@ def level_object(number, level):
     mission = {"missionType": level["mission"], "showHelicopter": ON_START}
     if "timer" in level:
         mission.update(showHelicopter=TIMER, timer=level["timer"])
-    return {
+    out = {
         "name": f"Level {number}",
         "components": [{"type": "LevelWave", "fields": {"missionInformation": level["info"], "mission": mission}}],
         "children": [
@@ -347,6 +347,40 @@ def level_object(number, level):
             {"name": "Objectives", "children": objectives(level)},
         ],
     }
+    add_zones_and_props(number, out)
+    return out
+
+
+def add_zones_and_props(number, level_obj):
+    """Zones where a wave gathers (the fence's approach, the two sieges), a saw by the far
+    wall of level 2's held stretch, a ramp at its lower edge between waves, and a boost item
+    lying in four levels. The saw and the ramp stand at the street's edges, outside the band
+    the soldier walks, so they go under a group of their own, "Street", not "Props". None lies where a level's fight goes unless the player takes it
+    there: the saw cuts only who walks along the wall, and a zone strikes only once armed."""
+    zones = {5: [(21.5, 1.0), (30.2, 1.0)], 6: [(0.0, 1.0), (6.0, 1.0)], 9: [(-1.5, 1.0), (5.0, 1.6), (11.0, 1.0)]}
+    props = {2: [("Props/SpinningSaw", "Saw 1", 21.0, -0.4), ("Props/CurvedRamp", "Ramp 1", 28.5, -3.9)]}
+    boosts = {2: [("Double", 24.5, -2.0)], 4: [("Poison", 13.5, -1.6)], 7: [("Freeze", 17.0, -2.8)],
+              10: [("Double", 19.0, -2.0)]}
+    if number in props:
+        street = [placed(template, name, x, y) for template, name, x, y in props[number]]
+        level_obj["children"].append({"name": "Street", "children": street})
+    children = {child["name"]: child for child in level_obj["children"]}
+    children["Pickups"]["children"] += [placed(f"Pickups/Boost_{kind}", f"Boost {kind} {i + 1}", x, y)
+                                        for i, (kind, x, y) in enumerate(boosts.get(number, []))]
+    if number not in zones:
+        return
+    placed_zones = []
+    for i, (x, width) in enumerate(zones[number], start=1):
+        zone = dict(placed("Zones/AffectZone", f"Zone {i}", x, STREET_Y), id=f"zone{i}")
+        if width != 1.0:
+            zone["scale"] = [width, 1]
+        placed_zones.append(zone)
+    level_obj["children"].append({
+        "name": "Zones",
+        "components": [{"type": "AffectZoneManager",
+                        "fields": {"affectZoneList": [f"#{zone['id']}" for zone in placed_zones]}}],
+        "children": placed_zones,
+    })
 
 
 def text_of(number, level):
