@@ -6,6 +6,7 @@
 #include "progress/not_enough_coins.h"
 #include "progress/reset_data.h"
 #include "progress/reward_adsitem.h"
+#include "progress/shop_boost_item.h"
 #include "progress/shop_character_upgrade.h"
 #include "progress/shop_manager.h"
 #include "progress/shop_menu_popup_ui.h"
@@ -19,6 +20,7 @@ void RegisterShopComponents(engine::ComponentRegistry& registry) {
       .Method("UnlockPrice", &ShopCharacterUpgrade::UnlockPrice);
   registry.Register<ShopManager>("ShopManager").Method("SwichPanel", &ShopManager::SwichPanel);
   registry.Register<ShopMenuPopupUI>("ShopMenuPopupUI");
+  registry.Register<ShopBoostItem>("ShopBoostItem").Method("Buy", &ShopBoostItem::Buy);
   registry.Register<ChooseItemUI>("ChooseItemUI")
       .Method("SetGun", &ChooseItemUI::SetGun)
       .Method("OpenShop", &ChooseItemUI::OpenShop);

@@ -6,7 +6,7 @@
 //   level_start, level_win, level_fail   {"level":N}
 //   gun_unlock                           {"gun":ID,"coins":PRICE}
 //   gun_upgrade                          {"gun":ID,"step":STEP,"coins":PRICE}
-//   item_buy                             {"item":NAME,"coins":PRICE}   (bought during play)
+//   item_buy                             {"item":NAME,"coins":PRICE}   (bought in play or the shop)
 //   free_coins                           {"coins":REWARD}              (paid after a video)
 #include <string>
 
@@ -30,7 +30,7 @@ class GameAnalytics {
   static void GunUnlock(const std::string& gunID, int price);
   /// A gun reached upgrade step `step` for price coins.
   static void GunUpgrade(const std::string& gunID, int step, int price);
-  /// A support item was bought with coins during play.
+  /// A support item was bought with coins during play, or a boost item in the shop.
   static void ItemBuy(const std::string& item, int price);
   /// A rewarded video paid its coins.
   static void FreeCoins(int coins);

@@ -23,6 +23,7 @@ import helicopter_sets  # noqa: E402
 import menu_art  # noqa: E402
 import objectives  # noqa: E402
 import props  # noqa: E402
+import range_art  # noqa: E402
 import soldier  # noqa: E402
 import soldier_sets  # noqa: E402
 import strike  # noqa: E402
@@ -60,6 +61,7 @@ BUILDERS = {
     "Fence": builder("Fence", objectives.fence_sheet, 1024),
     "Girl": builder("Girl", objectives.girl_sheet, 1024),
     "Zones": builder("Zones", zones.zones, 1280),
+    "Range": builder("Range", range_art.range_sheet, 512),
 }
 
 

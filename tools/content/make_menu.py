@@ -2,7 +2,7 @@
 """Writes the home scene and its two window templates:
 
   content/scenes/Menu.json            the home menu, world map, settings, exit dialog, loading
-  content/resources/UI/Shop.json      the shop window: gun cards, the second panel, free coins
+  content/resources/UI/Shop.json      the shop window: gun cards to try and buy, boost items, free coins
   content/resources/UI/GunChoice.json the gun choice: both slots, a card per gun, play
 
 The layouts share one look with the level's menus (LevelMenus.json): brass-framed boards
@@ -29,6 +29,7 @@ GREEN = [0.3, 0.6, 0.22, 1]
 BLUE = [0.23, 0.45, 0.68, 1]
 RED = [0.66, 0.24, 0.2, 1]
 GREY = [0.32, 0.35, 0.42, 1]
+GOLD_FACE = [0.72, 0.5, 0.16, 1]
 
 # The catalogue as the menus show it: template, shown name, the gun an unlock needs first.
 SLOT_A = [("Pistol", "手枪", None), ("DualPistols", "双枪", "Pistol"), ("SMG", "冲锋枪", "DualPistols"),
@@ -181,11 +182,50 @@ def gun_card(gun, shown, need, x, y):
             node("Lock", rect((0.5, 0), pos=(0, 54), size=(72, 72), pivot=(0.5, 0)), image("Sprites/Menu/Lock")),
             label("Name", rect((0, 0), (1, 0), pos=(0, 8), size=(0, 34), pivot=(0.5, 0)), shown, 28, GOLD),
             flat_button("UnlockButton", rect((0.5, 1), pos=(0, -14), size=(200, 54), pivot=(0.5, 1)), "0金币",
-                        [call(me, "ShopCharacterUpgrade", "UnlockPrice")], GREEN, 28, caption_id=f"unlockPrice{g}")])])
+                        [call(me, "ShopCharacterUpgrade", "UnlockPrice")], GREEN, 28, caption_id=f"unlockPrice{g}")]),
+        # Over the lock: a locked gun can be tried before it is bought.
+        flat_button("TryButton", rect((1, 0), pos=(-6, 6), size=(72, 38), pivot=(1, 0)), "试用",
+                    [call(f"#try{g}", "TryGunButton", "Try")], GREY, 22, id=f"try{g}",
+                    extra=[{"type": "TryGunButton", "fields": {"gunID": f"#shop{g}", "gunName": shown,
+                                                               "highlight": f"#highlight{g}"}}]),
+        highlight_frame(f"highlight{g}")])
+
+
+def highlight_frame(id):
+    """A bright edge round a card, shown for a moment when the player comes back to it."""
+    edge = [1, 0.86, 0.4, 1]
+    return node("Highlight", FILL, id=id, children=[
+        node("Top", rect((0, 0), (1, 0), size=(0, 6), pivot=(0.5, 0)), image(color=edge)),
+        node("Bottom", rect((0, 1), (1, 1), size=(0, 6), pivot=(0.5, 1)), image(color=edge)),
+        node("Left", rect((0, 0), (0, 1), size=(6, 0), pivot=(0, 0.5)), image(color=edge)),
+        node("Right", rect((1, 0), (1, 1), size=(6, 0), pivot=(1, 0.5)), image(color=edge))])
 
 
 def icon_of(gun):
     return {"Rifle": "AssaultRifle", "Sniper": "SniperRifle"}.get(gun, gun)
+
+
+# The boost items the level's boost panel spends: card id, BOOST_ITEM value, name, what it
+# does (the panel's timers), icon, price of one.
+BOOSTS = [("Double", 0, "双倍弹", "每次射击弹丸翻倍\n持续 25 秒", "Sprites/Zones/Boost_Double", 200),
+          ("Poison", 1, "毒弹", "命中的敌人中毒\n持续 30 秒", "Sprites/Zones/Boost_Poison", 150),
+          ("Freeze", 2, "冰冻弹", "命中的敌人被冻住\n持续 30 秒", "Sprites/Zones/Boost_Freeze", 150)]
+
+
+def boost_card(kind, item, shown, line, icon, price, x, y):
+    me = f"#boost{kind}"
+    fields = {"item": item, "price": price, "stockTxt": f"#stock{kind}", "priceTxt": f"#boostPrice{kind}"}
+    return node("Boost " + kind, rect((0, 0), pos=(x, y), size=(300, 390), pivot=(0, 0)),
+                {"type": "ShopBoostItem", "fields": fields}, id=f"boost{kind}", children=[
+        node("Frame", FILL, image(color=FRAME)),
+        node("Face", rect((0, 0), (1, 1), size=(-6, -6)), image(color=HEADER)),
+        label("Name", rect((0, 0), (1, 0), pos=(0, 10), size=(0, 40), pivot=(0.5, 0)), shown, 32, GOLD),
+        node("Icon", rect((0.5, 0), pos=(0, 58), size=(120, 120), pivot=(0.5, 0)), image(icon)),
+        label("Stock", rect((1, 0), pos=(-16, 150), size=(100, 36), pivot=(1, 0)), "x0", 30, CREAM, "MiddleRight",
+              id=f"stock{kind}"),
+        label("Line", rect((0, 0), (1, 0), pos=(0, 192), size=(-24, 84), pivot=(0.5, 0)), line, 26, CREAM),
+        flat_button("BuyButton", rect((0.5, 1), pos=(0, -16), size=(220, 70), pivot=(0.5, 1)), "0金币",
+                    [call(me, "ShopBoostItem", "Buy")], GREEN, 30, caption_id=f"boostPrice{kind}")])
 
 
 def shop():
@@ -203,8 +243,10 @@ def shop():
     panels = [
         node("UpgradePanel", panel_place, id="upgradePanel", children=cards),
         node("GearPanel", panel_place, id="gearPanel", children=[
-            label("Soon", rect((0.5, 0.4), size=(800, 60)), "更多装备即将到来", 38, GOLD),
-            label("Hint", rect((0.5, 0.55), size=(900, 50)), "在关卡中用金币投掷手雷、呼叫火箭", 28, CREAM)]),
+            boost_card(kind, item, shown, line, icon, price, 70 + 340 * i, 24)
+            for i, (kind, item, shown, line, icon, price) in enumerate(BOOSTS)] + [
+            label("Hint", rect((0.5, 1), pos=(0, -24), size=(1000, 40), pivot=(0.5, 1)),
+                  "关卡中点开道具栏使用；手雷和火箭在关卡中用金币购买", 24, CREAM)]),
         node("CoinsPanel", panel_place, id="coinsPanel", children=[
             node("Coin", rect((0.5, 0.3), size=(120, 120)), image("Sprites/UI/Coin")),
             label("Offer", rect((0.5, 0.48), size=(800, 56)), "观看视频，免费获得 300 金币", 34, CREAM),
@@ -286,7 +328,27 @@ def start_panel():
         round_button("ExitButton", rect((0, 0), pos=(24, 24), size=(84, 84), pivot=(0, 0)), "Sprites/Menu/Button_Close",
                      home_call("OpenExitGame", boolArg=True)),
     ] + [flat_button(name, rect((1, 0.5), pos=(-90, -20 + 110 * i), size=(340, 90), pivot=(1, 0.5)), caption,
-                     handlers, face, 40, shortcut) for i, (name, caption, handlers, face, shortcut) in enumerate(buttons)])
+                     handlers, face, 40, shortcut) for i, (name, caption, handlers, face, shortcut) in enumerate(buttons)]
+        + [tutorial_corner()])
+
+
+def tutorial_corner():
+    """The tutorial's button (marked once finished) and the callout a new player sees once."""
+    callout = node("TutorialCallout", rect((0, 1), pos=(0, 26), size=(300, 64), pivot=(0, 0)), id="tutorialCallout",
+                   active=False, children=[
+        node("Frame", FILL, image(color=FRAME)),
+        node("Face", rect((0, 0), (1, 1), size=(-6, -6)), image(color=FACE), children=[
+            label("Line", rect((0, 0), (1, 1), pos=(20, 0), size=(-96, 0)), "先来练练手吧！", 24, GOLD)]),
+        node("Pointer", rect((0, 0), pos=(34, -22), size=(54, 84), pivot=(0.5, 0)), image("Sprites/UI/Pointer")),
+        round_button("Close", rect((1, 0.5), pos=(-8, 0), size=(44, 44), pivot=(1, 0.5)), "Sprites/Menu/Button_Close",
+                     [call("#tutorialCorner", "TutorialOffer", "Dismiss")])])
+    done_mark = node("TutorialDoneMark", rect((1, 0), pos=(6, -14), size=(92, 32), pivot=(1, 0)),
+                     image(color=[0.1, 0.1, 0.13, 0.9]), id="tutorialDoneMark", active=False,
+                     children=[label("Line", FILL, "已完成", 22, GOLD)])
+    return node("TutorialCorner", rect((0, 0.5), pos=(90, -20), size=(300, 90), pivot=(0, 0.5)),
+                {"type": "TutorialOffer", "fields": {"offerUI": "#tutorialCallout", "doneMark": "#tutorialDoneMark"}},
+                id="tutorialCorner", children=[
+        flat_button("TutorialButton", FILL, "新手训练", home_call("Tutorial"), GOLD_FACE, 38), done_mark, callout])
 
 
 def level_button(n, world, x, y):
@@ -403,7 +465,9 @@ def home():
                      home_call("ShowChooseWeapon", boolArg=False), shortcut="Escape"),
         coin_box("Coins", rect((0, 0), pos=(96, 36), size=(240, 64), pivot=(0, 0)), "coinsChoice")]}
     return {"id": "home", "name": "HomeMenu", "layer": "UI",
-            "components": [{"type": "Canvas"}, FILL, {"type": "MainMenuHomeScene", "fields": fields}],
+            "components": [{"type": "Canvas"}, FILL, {"type": "MainMenuHomeScene", "fields": fields},
+                           {"type": "ShopRangeReturn",
+                            "fields": {"shop": "#shop", "keptPanels": ["#mapUI", "#gunChoice"]}}],
             "children": [start_panel(), test_panel(), map_panel(), choice_window, shop_window, settings_panel(),
                          exit_panel(), tip_line(), loading_panel(), cover()]}
 

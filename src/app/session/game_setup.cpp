@@ -16,6 +16,7 @@
 #include "frontend/small_components.h"
 #include "frontend/sound_manager.h"
 #include "frontend/text_components.h"
+#include "frontend/tutorial_components.h"
 #include "objectives/fortress_components.h"
 #include "objectives/mission_components.h"
 #include "objectives/wave_components.h"
@@ -25,6 +26,7 @@
 #include "player/player_components.h"
 #include "progress/global_value.h"
 #include "progress/pickup_components.h"
+#include "progress/range_components.h"
 #include "progress/shop_components.h"
 #include "sdk/sdk_components.h"
 #include "weapons/gun_components.h"
@@ -53,10 +55,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterFlashComponents(registry);
   RegisterMenuSceneComponents(registry);
   RegisterShopComponents(registry);
+  RegisterRangeComponents(registry);
   RegisterFortressComponents(registry);
   RegisterMissionComponents(registry);
   RegisterWaveComponents(registry);
   RegisterZoneComponents(registry);
+  RegisterTutorialComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)

@@ -6,7 +6,8 @@
 //
 // The winning players are the moves tools/levels/autopilot.py made on these levels: a run
 // replays exactly from its seed, so the same moves win the same way. When a level or the
-// game's rules change, run the autopilot again and paste its moves here.
+// game's rules change, run the autopilot again and paste its moves here (level 1's, which
+// the round trip plays too, in level_moves.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/level_moves.h"
 #include "support/dump_reading.h"
 #include "support/scripted_app_run.h"
 
@@ -25,52 +27,14 @@ using engine::test_support::ObjectNamed;
 using engine::test_support::ScriptedAppRun;
 using engine::test_support::ScriptLine;
 using nlohmann::json;
+using test::EndOf;
+using test::Hand;
+using test::kNormalWin;
+using test::Move;
+using test::ScriptOf;
 
 constexpr int kGameOver = 2;  // GameState::GameOver
 constexpr int kSuccess = 3;   // GameState::Success
-
-// What the hands do during a move besides the stick: nothing, tap fire as fast as the
-// pistol takes it, or throw one grenade and then fire.
-enum class Hand { None, Fire, Grenade };
-
-struct Move {
-  int frames;
-  int dx, dy;  // the stick, held for the whole move
-  Hand hand;
-};
-
-constexpr int kBegin = 30;      // the mission panel's start button
-constexpr int kFirstMove = 40;  // the hands take over once the panel has gone
-
-// The moves as an input script, the way the autopilot plays them.
-std::string ScriptOf(const std::vector<Move>& moves) {
-  std::string script = ScriptLine(kBegin, "\"call\": \"MenuManager.BeginGame\"");
-  int frame = kFirstMove;
-  for (const Move& move : moves) {
-    script += ScriptLine(frame, "\"axis\": \"Horizontal\", \"value\": " + std::to_string(move.dx));
-    script += ScriptLine(frame, "\"axis\": \"Vertical\", \"value\": " + std::to_string(move.dy));
-    if (move.hand == Hand::Grenade) {
-      script += ScriptLine(frame, "\"key\": \"G\", \"state\": \"down\"");
-      script += ScriptLine(frame + 1, "\"key\": \"G\", \"state\": \"up\"");
-    }
-    if (move.hand != Hand::None) {
-      for (int tap = frame + (move.hand == Hand::Grenade ? 2 : 0); tap < frame + move.frames - 1; tap += 8) {
-        script += ScriptLine(tap, "\"button\": \"Shoot\", \"state\": \"down\"");
-        script += ScriptLine(tap + 1, "\"button\": \"Shoot\", \"state\": \"up\"");
-      }
-    }
-    frame += move.frames;
-  }
-  script += ScriptLine(frame, "\"axis\": \"Horizontal\", \"value\": 0");
-  script += ScriptLine(frame, "\"axis\": \"Vertical\", \"value\": 0");
-  return script;
-}
-
-int EndOf(const std::vector<Move>& moves) {
-  int frame = kFirstMove;
-  for (const Move& move : moves) frame += move.frames;
-  return frame;
-}
 
 // The level played as a player reaches it, on a store of its own: the moves, then the hands
 // let go for `after` frames; dumps at `early` and at the end.
@@ -101,26 +65,6 @@ void ExpectNoErrorLine(const json& dump) {
   for (const json& line : dump["log"]) EXPECT_NE(line["level"], "error") << line["text"];
 }
 
-// Level 1, the walk to the helicopter among Grunts.
-const std::vector<Move> kNormalWin = {
-    {30, 1, 0, Hand::None},  {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None},
-    {30, 0, 1, Hand::None},  {90, 0, 0, Hand::Fire},  {20, 1, -1, Hand::None}, {30, 1, 1, Hand::None},
-    {30, 1, -1, Hand::None}, {15, -1, 0, Hand::None}, {21, 0, 1, Hand::None},  {2, 1, 0, Hand::None},
-    {90, 0, 0, Hand::Fire},  {30, 1, 0, Hand::None},  {15, -1, 0, Hand::None}, {2, 1, 0, Hand::None},
-    {90, 0, 0, Hand::Fire},  {330, 1, 0, Hand::None}, {15, -1, 0, Hand::None}, {7, 0, -1, Hand::None},
-    {2, 1, 0, Hand::None},   {90, 0, 0, Hand::Fire},  {30, 1, 1, Hand::None},  {15, -1, 0, Hand::None},
-    {17, 0, -1, Hand::None}, {2, 1, 0, Hand::None},   {90, 0, 0, Hand::Fire},  {5, 0, -1, Hand::None},
-    {60, 0, 0, Hand::Fire},  {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},
-    {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None}, {60, -1, 0, Hand::None},
-    {26, 0, 1, Hand::None},  {90, 0, 0, Hand::Fire},  {12, 0, -1, Hand::None}, {90, 0, 0, Hand::Fire},
-    {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None},
-    {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None},
-    {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},  {16, 0, -1, Hand::None},
-    {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None}, {15, 0, 1, Hand::None},  {90, 0, 0, Hand::Fire},
-    {2, -1, 0, Hand::None},  {90, 0, 0, Hand::Fire},  {30, 1, 1, Hand::None},  {20, 0, -1, Hand::None},
-    {90, 0, 0, Hand::Fire},  {2, -1, 0, Hand::None},  {90, 0, 0, Hand::Fire},  {30, 1, 1, Hand::None},
-    {30, 1, -1, Hand::None},
-};
 // Level 3, the girl brought home.
 const std::vector<Move> kGirlWin = {
     {150, 1, 0, Hand::None}, {5, 0, 1, Hand::None},   {90, 0, 0, Hand::Fire},  {90, 1, 0, Hand::None},
