@@ -1,14 +1,10 @@
 # Art: bakes every vector sheet content/art/NAME.svg to ${EVAC_ART_DIR}/NAME.png with
 # rsvg-convert (Debian: librsvg2-bin). Each PNG is rebuilt only when its SVG changes.
-# The web build and machines without rsvg-convert skip baking with one message; the app
-# then finds no PNGs in EVAC_ART_DIR and the image loader logs the missing sheets.
+# Machines without rsvg-convert skip baking with one message; the app then finds no PNGs in
+# EVAC_ART_DIR and the image loader logs the missing sheets. The web build bakes them too,
+# for its content package.
 set(EVAC_ART_DIR ${CMAKE_BINARY_DIR}/art)
 set(EVAC_ART_BAKED OFF)
-
-if(EVAC_WEB)
-  message(STATUS "Art: the web build does not bake sprite sheets")
-  return()
-endif()
 
 find_program(EVAC_RSVG_CONVERT rsvg-convert)
 if(NOT EVAC_RSVG_CONVERT)

@@ -8,6 +8,9 @@
 #ifdef EVAC_DESKTOP
 #include "app/desktop/desktop_app.h"
 #endif
+#ifdef EVAC_WEB
+#include "app/web/browser/web_app.h"
+#endif
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,6 +31,9 @@ int main(int argc, char** argv) {
     evacapp::PrintFailure("option --screenshot draws with the desktop app, which this build does not have");
     return 2;
   }
+#ifdef EVAC_WEB
+  if (!parsed.options.headless) return evacapp::RunWeb(parsed.options);
+#endif
   return evacapp::RunHeadless(parsed.options, {});
 #endif
 }

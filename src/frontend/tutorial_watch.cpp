@@ -78,7 +78,7 @@ void TutorialWatch::SampleEnemies(const PlayerController& soldier) {
   for (const Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
     const EnemyHealth seen{enemy->Id(), enemy->currentHealth};
     now.push_back(seen);
-    const bool hurt = std::ranges::any_of(enemies, [&seen](const EnemyHealth& before) {
+    const bool hurt = std::any_of(enemies.begin(), enemies.end(), [&seen](const EnemyHealth& before) {
       return before.enemy == seen.enemy && seen.health < before.health;
     });
     meleeHit = meleeHit || (struck && hurt);

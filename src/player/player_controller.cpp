@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "frontend/controls_settings.h"
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
 #include "platform/input/input_system.h"
@@ -25,6 +26,7 @@ namespace evacgame {
 namespace {
 constexpr float kScreenEdgeMargin = 0.5f;
 constexpr float kObstacleProbe = 0.2f;
+constexpr int kHitPulseMilliseconds = 40;  // a hit the player feels through the phone
 }  // namespace
 
 bool PlayerController::isFacingRight() const {
@@ -144,6 +146,7 @@ void PlayerController::TakeDamage(float damage, engine::Vec2 /*force*/, engine::
                                   const WeaponEffect* /*weaponEffect*/, WEAPON_EFFECT /*forceEffect*/) {
   currentHealth -= damage;
   UpdateHealthBar();
+  ControlsSettings::Pulse(kHitPulseMilliseconds);
   if (currentHealth <= 0.0f) {
     if (GameManager* hub = GameManager::Instance()) hub->GameOver();
     Trigger("dead");

@@ -397,6 +397,42 @@ def map_panel():
         top_right_coins("coinsMap")])
 
 
+def lab_call(method, **arg):
+    return [call("#settings", "ControlsLab", method, **arg)]
+
+
+# The controls page's rows: caption, the operation a tap on the value calls, the value's id.
+CONTROLS_ROWS = [("StickSize", "摇杆大小", "CycleStickSize", "stickSizeText", "100%"),
+                 ("ButtonSize", "按钮大小", "CycleButtonSize", "buttonSizeText", "100%"),
+                 ("Opacity", "透明度", "CycleOpacity", "opacityText", "100%"),
+                 ("Hand", "惯用手", "ToggleLeftHanded", "handText", "右手"),
+                 ("Vibration", "振动", "ToggleVibration", "vibrationText", "开")]
+
+
+def controls_row(index, row):
+    name, caption, method, value_id, value = row
+    y = 150 + index * 84
+    return [label(name + "Caption", rect((0.5, 0), pos=(-130, y), size=(260, 60)), caption, 30, CREAM),
+            flat_button(method, rect((0.5, 0), pos=(140, y), size=(200, 64)), value, lab_call(method), size=30,
+                        caption_id=value_id)]
+
+
+def controls_panel():
+    """The controls lab over the settings; the vibration row shows only with a motor."""
+    rows = [part for index, row in enumerate(CONTROLS_ROWS[:-1]) for part in controls_row(index, row)]
+    vibration = node("VibrationRow", rect((0, 0), (1, 0), size=(0, 0), pivot=(0.5, 0)), id="vibrationRow",
+                     children=controls_row(len(CONTROLS_ROWS) - 1, CONTROLS_ROWS[-1]))
+    return dimmed("Controls", [board("Board", rect(size=(620, 580)), "操控", rows + [vibration,
+        round_button("CloseButton", rect((1, 0), pos=(-16, 16), size=(72, 72), pivot=(1, 0)), "Sprites/Menu/Button_Close",
+                     lab_call("Show", boolArg=False))])], id="controlsPanel", active=False)
+
+
+def controls_lab():
+    fields = {"panel": "#controlsPanel", "vibrationRow": "#vibrationRow"}
+    fields.update({row[3]: "#" + row[3] for row in CONTROLS_ROWS})
+    return {"type": "ControlsLab", "fields": fields}
+
+
 def settings_panel():
     return dimmed("Settings", [board("Board", rect(size=(560, 360)), "设置", [
         round_button("SoundButton", rect((0.5, 0), pos=(-90, 190), size=(120, 120)), "Sprites/UI/Button_SoundOn",
@@ -405,8 +441,11 @@ def settings_panel():
                      home_call("TurnMusic"), id="musicButton"),
         label("SoundCaption", rect((0.5, 0), pos=(-90, 276), size=(160, 40)), "音效", 28, CREAM),
         label("MusicCaption", rect((0.5, 0), pos=(90, 276), size=(160, 40)), "音乐", 28, CREAM),
+        flat_button("ControlsButton", rect((0, 0), pos=(100, 50), size=(150, 60)), "操控", lab_call("Show", boolArg=True),
+                    size=30),
         round_button("CloseButton", rect((1, 0), pos=(-16, 16), size=(72, 72), pivot=(1, 0)), "Sprites/Menu/Button_Close",
-                     home_call("Setting", boolArg=False), shortcut="Escape")])], id="settings", active=False)
+                     home_call("Setting", boolArg=False), shortcut="Escape")]), controls_panel()], id="settings", active=False,
+                  components=(controls_lab(),))
 
 
 def exit_panel():

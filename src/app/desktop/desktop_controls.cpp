@@ -12,12 +12,6 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr std::array<KeyBinding, 3> kKeyBindings = {{
-    {KeyCode::J, "Shoot"},
-    {KeyCode::Space, "Shoot"},
-    {KeyCode::K, "Melee"},
-}};
-
 constexpr std::array<PadBinding, 10> kPadBindings = {{
     {SDL_CONTROLLER_BUTTON_A, KeyCode::J},
     {SDL_CONTROLLER_BUTTON_X, KeyCode::K},
@@ -54,21 +48,7 @@ float StickValue(Sint16 raw) {
 
 std::span<const PadBinding> DesktopControls::PadBindings() { return kPadBindings; }
 
-// A key held by two sources (J on the keyboard and A on the pad) is let go by the last.
-void DesktopControls::SetKey(KeyCode key, bool down, engine::InputSystem& input) {
-  int& count = held_[key];
-  count = std::max(0, count + (down ? 1 : -1));
-  bool held = count > 0;
-  input.SetKey(key, held);
-  for (const KeyBinding& binding : kKeyBindings) {
-    if (binding.key != key) continue;
-    bool anyHeld = false;
-    for (const KeyBinding& other : kKeyBindings) {
-      if (std::string_view(other.button) == binding.button) anyHeld = anyHeld || held_[other.key] > 0;
-    }
-    input.SetDeviceButton(binding.button, anyHeld);
-  }
-}
+void DesktopControls::SetKey(KeyCode key, bool down, engine::InputSystem& input) { keys_.Set(key, down, input); }
 
 void DesktopControls::Handle(const SDL_Event& event, engine::InputSystem& input, float pixelScale, int screenWidth,
                              int screenHeight) {
@@ -143,7 +123,7 @@ void DesktopControls::HandlePad(const SDL_Event& event, engine::InputSystem& inp
 }
 
 void DesktopControls::ReleaseAll(engine::InputSystem& input) {
-  held_.clear();
+  keys_.Clear();
   input.ReleaseAll();
 }
 

@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 
+#include "app/session/held_keys.h"
 #include "platform/input/key_code.h"
 
 namespace engine {
@@ -25,11 +26,6 @@ class InputSystem;
 }
 
 namespace evacapp {
-
-struct KeyBinding {
-  engine::KeyCode key;
-  const char* button;  ///< the named button the key also holds
-};
 
 struct PadBinding {
   SDL_GameControllerButton button;
@@ -49,7 +45,7 @@ class DesktopControls {
   void SetKey(engine::KeyCode key, bool down, engine::InputSystem& input);
   void HandlePad(const SDL_Event& event, engine::InputSystem& input);
 
-  std::map<engine::KeyCode, int> held_;  // sources (keyboard, pad) holding each key
+  HeldKeys keys_;  // the keyboard and the pads
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 

@@ -11,6 +11,7 @@
 #include "enemies/enemy_attack_components.h"
 #include "enemies/enemy_components.h"
 #include "enemies/health_bar_components.h"
+#include "frontend/controls_components.h"
 #include "frontend/flash_components.h"
 #include "frontend/menu_scene_components.h"
 #include "frontend/small_components.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterWaveComponents(registry);
   RegisterZoneComponents(registry);
   RegisterTutorialComponents(registry);
+  RegisterControlsComponents(registry);
   registry.Register<GameManager>("GameManager")
       .Method("StartGame", &GameManager::StartGame)
       .Method("Gamepause", &GameManager::Gamepause)
