@@ -165,6 +165,7 @@ void MenuManager::IGameOver() { StartCoroutine(ShowResult(FailUI)); }
 
 engine::Routine MenuManager::ShowResult(engine::Ref<engine::GameObject> panel) {
   engine::SetActiveIfSet(UI, false);
+  HideHandDirection();  // the way to the helicopter means nothing once the level is over
   co_await engine::Seconds(kResultDelay);
   engine::SetActiveIfSet(panel, true);
 }

@@ -19,11 +19,12 @@ FloatingTextManager* FloatingTextManager::Instance() { return instance.Get(); }
 
 void FloatingTextManager::Awake() { instance = this; }
 
-void FloatingTextManager::ShowText(const std::string& message, engine::Vec2 ownerPosition, engine::Vec2 localTextOffset,
-                                   engine::Color textColor, int /*textSize*/) {
+evacgame::FloatingText* FloatingTextManager::ShowText(const std::string& message, engine::Vec2 ownerPosition,
+                                                      engine::Vec2 localTextOffset, engine::Color textColor,
+                                                      int /*textSize*/) {
   if (!FloatingText) {
     engine::Log::Error("Need place FloatingText to GameManage object");
-    return;
+    return nullptr;
   }
   // Both are checked before the pool hands out a copy: a copy taken inactive and never
   // switched on would stay out of the pool for good.
@@ -32,19 +33,30 @@ void FloatingTextManager::ShowText(const std::string& message, engine::Vec2 owne
   if (!camera || !menu) {
     engine::Log::Error(std::string("FloatingTextManager.ShowText: \"") + message + "\" not shown, there is no " +
                        (camera ? "in-level menu" : "main camera"));
-    return;
+    return nullptr;
   }
   const engine::Vec2 p = ownerPosition + localTextOffset;
   const engine::Vec3 s = camera->WorldToScreenPoint({p.x, p.y, 0.0f});
   engine::GameObject* text = engine::ObjectPool::Current().Spawn(*FloatingText.get(), s, false);
-  if (!text) return;
+  if (!text) return nullptr;
   text->transform()->SetParent(menu->transform(), false);
-  if (auto* floating = text->GetComponent<evacgame::FloatingText>()) {
+  auto* floating = text->GetComponent<evacgame::FloatingText>();
+  if (floating) {
     floating->SetText(message, textColor, p);
   } else {
     engine::Log::Error("FloatingTextManager: template '" + FloatingText.path() + "' has no FloatingText component");
   }
   text->SetActive(true);
+  return floating;
+}
+
+void FloatingTextManager::Refresh(evacgame::FloatingText& text, const std::string& message, engine::Vec2 ownerPosition,
+                                  engine::Vec2 localTextOffset, engine::Color textColor) {
+  text.SetText(message, textColor, ownerPosition + localTextOffset);
+  // Off and on again in one go: the pool cannot hand it to anyone else in between, and its
+  // rise and fade begin anew.
+  text.gameObject()->SetActive(false);
+  text.gameObject()->SetActive(true);
 }
 
 void FloatingTextManager::ShowText(const FloatingTextParameter& para, engine::Vec2 ownerPosition) {

@@ -14,6 +14,8 @@
 
 namespace evacgame {
 
+class FloatingText;
+
 class FloatingTextManager : public engine::Behaviour {
  public:
   /// The live manager; nullptr in a scene without one.
@@ -25,9 +27,13 @@ class FloatingTextManager : public engine::Behaviour {
   /// Shows message in textColor over ownerPosition + localTextOffset (world units). Without
   /// the template, a main camera or an in-level menu nothing is shown and one line says why.
   /// textSize is accepted for callers that pass one and changes nothing: the template
-  /// decides the size.
-  void ShowText(const std::string& message, engine::Vec2 ownerPosition, engine::Vec2 localTextOffset,
-                engine::Color textColor, int textSize = -1);
+  /// decides the size. Returns the text shown, nullptr when none was.
+  evacgame::FloatingText* ShowText(const std::string& message, engine::Vec2 ownerPosition, engine::Vec2 localTextOffset,
+                                   engine::Color textColor, int textSize = -1);
+  /// Says message on a text still showing instead of a new one, and starts its life over:
+  /// an owner hit many times in a row keeps one text up to date rather than a pile of them.
+  static void Refresh(evacgame::FloatingText& text, const std::string& message, engine::Vec2 ownerPosition,
+                      engine::Vec2 localTextOffset, engine::Color textColor);
   void ShowText(const FloatingTextParameter& para, engine::Vec2 ownerPosition);
 
   void Awake() override;

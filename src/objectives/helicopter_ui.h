@@ -1,6 +1,7 @@
 #pragma once
 // HelicopterUI: on the play display, an arrow at the left or right screen edge pointing the
-// way to the helicopter while it is shown and away from the middle of the view.
+// way to the helicopter while it is shown and away from the middle of the view, until the
+// level is lost or won.
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
 

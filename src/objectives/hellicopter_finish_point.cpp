@@ -27,6 +27,8 @@ constexpr int kSalvoRockets = 3;
 constexpr float kSalvoSpacing = 0.2f;
 /// The girl boards a little below the helicopter's origin, at its open door on the street.
 constexpr engine::Vec2 kBoardingOffset{0.0f, -0.5f};
+/// The state of helliAnim in which it stands on the street.
+constexpr const char* kLandedState = "Landed";
 
 }  // namespace
 
@@ -63,6 +65,7 @@ void HellicopterFinishPoint::Hide() {
   isShowing = false;
   if (engine::AudioSource* source = audioSource.Get()) source->Pause();
   if (engine::Animator* anim = helliAnim.Get()) anim->SetBool("show", false);
+  if (landing.IsRunning()) StopCoroutine(landing);
   SetReachable(false);
 }
 
@@ -76,6 +79,22 @@ void HellicopterFinishPoint::Show() {
   StartCoroutine(RocketSalvo());
   SoundManager::PlaySfx(soundLand);
   if (engine::Animator* anim = helliAnim.Get()) anim->SetBool("show", true);
+  if (HasLanded()) {
+    SetReachable(true);
+  } else {
+    landing = StartCoroutine(OpenOnceLanded());
+  }
+}
+
+// The landing clip brings it down from the sky: a soldier standing under it boards when it
+// touches the street, not while it still hangs above him.
+bool HellicopterFinishPoint::HasLanded() const {
+  engine::Animator* anim = helliAnim.Get();
+  return !anim || anim->GetCurrentAnimatorStateInfo().IsName(kLandedState);
+}
+
+engine::Routine HellicopterFinishPoint::OpenOnceLanded() {
+  co_await engine::Until([this] { return HasLanded(); });
   SetReachable(true);
 }
 

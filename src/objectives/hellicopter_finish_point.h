@@ -10,6 +10,7 @@
 #include "platform/content/asset_ref.h"
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
+#include "platform/routine/routine.h"
 
 namespace engine {
 class GameObject;
@@ -45,12 +46,15 @@ class HellicopterFinishPoint : public engine::Behaviour {
  private:
   engine::Routine RocketSalvo();
   engine::Routine Departure();
+  bool HasLanded() const;
+  engine::Routine OpenOnceLanded();
   /// Whether the soldier can board: the trigger area and the sign.
   void SetReachable(bool reachable);
 
   bool isWorking = false;
   bool isFireRocket = false;
   engine::Ref<engine::AudioSource> audioSource;
+  engine::RoutineHandle landing;
 };
 
 }  // namespace evacgame

@@ -79,7 +79,8 @@ engine::Routine LevelEnemyManager::SpawnSequence() {
   while (AnySpawnedEnemyActive()) co_await engine::Seconds(kEndPoll);
   co_await engine::Seconds(kEndPause);
   if (CameraFollow* camera = CameraFollow::Instance()) camera->SetDefaultLimit();
-  if (MenuManager* menu = MenuManager::Instance()) menu->ShowHandDirection(kHandHintSeconds);
+  MenuManager* menu = MenuManager::Instance();
+  if (menu && GameManager::IsPlaying()) menu->ShowHandDirection(kHandHintSeconds);
 }
 
 engine::Routine LevelEnemyManager::SpawnGroup(EnemySpawn group, size_t index) {

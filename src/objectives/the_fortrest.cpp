@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "frontend/floating_text.h"
 #include "frontend/floating_text_manager.h"
 #include "frontend/sound_manager.h"
 #include "platform/content/field_visitor.h"
@@ -50,8 +51,21 @@ void TheFortrest::ShowHealthText() {
   FloatingTextManager* texts = FloatingTextManager::Instance();
   if (!texts) return;
   const float fraction = maxHealth > 0.0f ? std::clamp(currentHealth / maxHealth, 0.0f, 1.0f) : 0.0f;
-  const int percent = static_cast<int>(fraction * 100.0f);
-  texts->ShowText(std::to_string(percent) + "%", transform()->position().xy(), kTextOffset, engine::Color::Red());
+  FloatingText* shown = HealthTextStillUp();
+  healthMessage = std::to_string(static_cast<int>(fraction * 100.0f)) + "%";
+  const engine::Vec2 at = transform()->position().xy();
+  if (shown) {
+    FloatingTextManager::Refresh(*shown, healthMessage, at, kTextOffset, engine::Color::Red());
+  } else {
+    healthText = texts->ShowText(healthMessage, at, kTextOffset, engine::Color::Red());
+  }
+}
+
+// A text that has gone back to the pool may already be showing someone else's words.
+FloatingText* TheFortrest::HealthTextStillUp() const {
+  FloatingText* text = healthText.Get();
+  if (!text || !text->gameObject()->activeSelf() || !text->floatingText) return nullptr;
+  return text->floatingText->text() == healthMessage ? text : nullptr;
 }
 
 void TheFortrest::RestartShake() {

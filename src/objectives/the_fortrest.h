@@ -1,10 +1,13 @@
 #pragma once
 // TheFortrest: the fence the soldier defends. Every hit shows what is left of it as a
-// floating percentage and shakes it; its picture steps from intact to wrecked as its health
+// floating percentage (one text, brought up to date by each further hit while it is up) and
+// shakes it; its picture steps from intact to wrecked as its health
 // passes equal shares of the whole, and at zero the level is lost. It is never removed:
 // further hits repeat the text and the game over.
+#include <string>
 #include <vector>
 
+#include "frontend/floating_text.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/content/asset_ref.h"
 #include "platform/math/vec2.h"
@@ -50,6 +53,7 @@ class TheFortrest : public engine::Behaviour, public ICanTakeDamage {
 
  private:
   void ShowHealthText();
+  FloatingText* HealthTextStillUp() const;
   void RestartShake();
   engine::Routine Shake(float duration);
   void ShowDamagePicture();
@@ -58,6 +62,8 @@ class TheFortrest : public engine::Behaviour, public ICanTakeDamage {
   engine::Vec2 startingPos;
   size_t shownPicture = 0;
   engine::RoutineHandle ShakeCoDo;
+  engine::Ref<FloatingText> healthText;
+  std::string healthMessage;  ///< what healthText was last told to say
 };
 
 }  // namespace evacgame

@@ -221,7 +221,7 @@ TEST_F(MenuManagerTest, SoundAndMusicTogglesFlipTheirSwitchPictureAndVolumeWitho
   EXPECT_EQ(SoundManager::MusicVolume(), 0.0f);
 }
 
-TEST_F(MenuManagerTest, ResultPanelsShowOneAndAHalfSecondsAfterTheEndOfTheLevel) {
+TEST_F(MenuManagerTest, ResultPanelsShowOneAndAHalfSecondsAfterTheEndOfTheLevelAndTheHandHintGoesAtOnce) {
   struct Case {
     void (*end)(GameManager&);
     const char* panel;
@@ -235,8 +235,10 @@ TEST_F(MenuManagerTest, ResultPanelsShowOneAndAHalfSecondsAfterTheEndOfTheLevel)
     hub = GameManager::Instance();
     Play();
     engine::Time::SetTimeScale(2.0f);  // the hub puts normal time back first
+    menu->ShowHandDirection(5.0f);     // a wave was just cleared
     c.end(*hub);
     EXPECT_FALSE(game.Shown("UI")) << c.panel;
+    EXPECT_FALSE(game.Shown("HandDirection")) << "no way on once the level is over";
     game.Run(1.45f);
     EXPECT_FALSE(game.Shown(c.panel)) << c.panel;
     game.Run(0.1f);

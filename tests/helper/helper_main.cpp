@@ -13,6 +13,7 @@ struct Mode {
 
 constexpr Mode kModes[] = {
     {"prefs-storm", evac_test_helper::PrefsStorm},
+    {"progress-storm", evac_test_helper::ProgressStorm},
 };
 
 }  // namespace

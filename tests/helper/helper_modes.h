@@ -10,4 +10,9 @@ namespace evac_test_helper {
 /// (or a million rounds).
 int PrefsStorm(int argc, char** argv);
 
+/// progress-storm PATH FIRST: opens the SQLite store at PATH and, for seq = FIRST, FIRST+1, ...,
+/// saves progress action seq of tests/progress/progress_plan.h through the game's setters,
+/// printing "<seq>\n" on stdout only after every write of it landed. Runs until killed.
+int ProgressStorm(int argc, char** argv);
+
 }  // namespace evac_test_helper

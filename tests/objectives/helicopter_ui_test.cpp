@@ -64,6 +64,22 @@ TEST_F(HelicopterPointersTest, ArrowsPointFromTheSoldierToAHelicopterOutOfTheVie
   EXPECT_FALSE(Shown("Right")) << "no arrow to a hidden helicopter";
 }
 
+TEST_F(HelicopterPointersTest, NoArrowIsLeftUpOnceTheLevelIsLostOrWon) {
+  Pointers<HelicopterUI>("Arrows", &HelicopterUI::helicopterLeft, &HelicopterUI::helicopterRight)
+      ->gameObject()
+      ->SetActive(true);
+  PlaceHelicopter({20, -1.2f});
+  for (const GameState end : {GameState::GameOver, GameState::Success}) {
+    hub->State = GameState::Playing;
+    Step();
+    ASSERT_TRUE(Shown("Right"));
+    hub->State = end;
+    Step();
+    EXPECT_FALSE(Shown("Left")) << static_cast<int>(end);
+    EXPECT_FALSE(Shown("Right")) << static_cast<int>(end);
+  }
+}
+
 TEST_F(HelicopterPointersTest, TheHandsPointTowardsTheHelicopterEachTimeTheHintComesUp) {
   HandDirectionUI* hands = Pointers<HandDirectionUI>("Hands", &HandDirectionUI::leftHand, &HandDirectionUI::rightHand);
   hands->gameObject()->SetActive(true);

@@ -163,8 +163,11 @@ TEST_F(HelicopterTest, AHiddenHelicopterCannotBeBoardedAndTheSoldierOnItsSpotBoa
   EXPECT_TRUE(soldier->gameObject()->activeSelf());
   EXPECT_FALSE(helicopter->IsWorking());
   helicopter->Show();
-  Step(2);
-  EXPECT_TRUE(helicopter->IsWorking());
+  StepSeconds(0.9f);
+  EXPECT_FALSE(helicopter->IsWorking()) << "it is still coming down out of the sky";
+  EXPECT_EQ(hub->State, GameState::Playing);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(helicopter->IsWorking()) << "landed on him";
   EXPECT_EQ(hub->State, GameState::Success);
 }
 

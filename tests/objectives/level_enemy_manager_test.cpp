@@ -208,7 +208,7 @@ TEST_F(LevelEnemyManagerTest, AMiddleEnemyRisesAfterTheGroundBurstsOverIt) {
       << "it shows up once, as it comes in";
 }
 
-TEST_F(LevelEnemyManagerTest, TheWinStopsEverySequenceWhereItIsAndAGameOverDoesNot) {
+TEST_F(LevelEnemyManagerTest, TheWinStopsEverySequenceWhereItIsAndAGameOverLetsItEndWithoutTheHint) {
   Play();
   manager->BeginWave(Wave({Group({Variant("Enemies/Grunt", "Riser")}, 3, SpawnPos::Middle)}));
   StepFor(0.2);
@@ -229,6 +229,9 @@ TEST_F(LevelEnemyManagerTest, TheWinStopsEverySequenceWhereItIsAndAGameOverDoesN
   GameManager::Instance()->GameOver();
   StepFor(2.0);
   EXPECT_EQ(Spawned().size(), 3u);
+  for (engine::GameObject* enemy : Spawned()) enemy->SetActive(false);
+  StepFor(1.0);
+  EXPECT_FALSE(HintShown()) << "a wave that ends after the level is lost points nowhere";
 }
 
 TEST_F(LevelEnemyManagerTest, BadGroupsAreSkippedWithOneLineAndTheLevelCanStillEnd) {

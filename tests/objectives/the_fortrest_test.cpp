@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "enemies/smart_enemy_grounded.h"
+#include "frontend/floating_text_manager.h"
 #include "objectives/fortrest_babe_level.h"
 #include "objectives/the_fortrest.h"
 #include "platform/log/log.h"
@@ -60,18 +62,36 @@ TEST_F(TheFortrestTest, ItsPictureStepsOnAsItsHealthFallsBelowEachEqualShareAndT
   }
 }
 
-TEST_F(TheFortrestTest, EveryHitShowsTheHealthLeftAsAWholeRedPercentAboveTheFence) {
+TEST_F(TheFortrestTest, EveryHitShowsTheHealthLeftAsAWholeRedPercentOnOneTextAboveTheFence) {
   TheFortrest* fence = Fence();
-  for (const float damage : {0.5f, 499.5f, 300.2f, 250.0f, -10000.0f, 20000.0f})
-    fence->TakeDamage(damage, {}, {}, nullptr);
-  Step();
-  const std::vector<std::string> expected{"99%", "50%", "19%", "0%", "100%", "0%"};
-  std::vector<std::string> shown;
-  for (const auto& [text, colour] : Texts()) {
-    shown.push_back(text);
-    EXPECT_EQ(colour, engine::Color::Red());
+  struct Hit {
+    float damage;
+    const char* shown;
+  };
+  for (const Hit& hit : std::vector<Hit>{
+           {0.5f, "99%"}, {499.5f, "50%"}, {300.2f, "19%"}, {250.0f, "0%"}, {-10000.0f, "100%"}, {20000.0f, "0%"}}) {
+    fence->TakeDamage(hit.damage, {}, {}, nullptr);
+    Step(20);  // blows come faster than a text's life
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u) << "one text, brought up to date, after the hit of " << hit.damage;
+    EXPECT_EQ(texts[0].first, hit.shown);
+    EXPECT_EQ(texts[0].second, engine::Color::Red());
   }
-  EXPECT_EQ(shown, expected);
+}
+
+TEST_F(TheFortrestTest, AHitAfterItsTextHasGoneShowsANewOneAndLeavesThePoolsOtherTextsAlone) {
+  TheFortrest* fence = Fence();
+  fence->TakeDamage(100, {}, {}, nullptr);
+  Step(90);  // the text's second of life is over: back in the pool
+  EXPECT_TRUE(Texts().empty());
+  // The pool hands that text to the next caller, an enemy's critical strike on the fence.
+  FloatingTextManager::Instance()->ShowText("CRIT!", kAt, {0, 1}, engine::Color::Red());
+  fence->TakeDamage(100, {}, {}, nullptr);
+  Step();
+  std::vector<std::string> shown;
+  for (const auto& [text, colour] : Texts()) shown.push_back(text);
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"80%", "CRIT!"}));
 }
 
 TEST_F(TheFortrestTest, EveryHitAtOrBelowZeroRepeatsTheGameOverAndTheHubTakesItOnlyOnce) {
@@ -83,7 +103,8 @@ TEST_F(TheFortrestTest, EveryHitAtOrBelowZeroRepeatsTheGameOverAndTheHubTakesItO
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the hub heard the second call";
   EXPECT_EQ(hub->State, GameState::GameOver);
   Step();
-  EXPECT_EQ(Texts().size(), 2u);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].first, "0%");
 }
 
 TEST_F(TheFortrestTest, AHitShakesItSidewaysForAShakeLengthAndANewHitStartsTheShakeOver) {
@@ -147,6 +168,31 @@ TEST_F(TheFortrestTest, AGruntWalkingAtTheSoldierStopsAtTheFenceAndBreaksItsBoar
   Step(360);
   EXPECT_LT(fence->currentHealth, 740) << "it goes on striking";
   EXPECT_GT(grunt->transform()->position().x, 0.65f) << "from its own side";
+}
+
+TEST_F(TheFortrestTest, EveryKindOfEnemyThatReachesTheFenceStaysAtItUntilItBreaks) {
+  PutSoldier({-6, -2});
+  TheFortrest* fence = Fence();
+  fence->currentHealth = 1e6f;  // it outlasts the run: they must keep at it, not walk on
+  const char* kinds[] = {"Grunt", "Runner", "Bloater", "Brute", "Gunner", "Hazmat", "Warlord"};
+  std::vector<engine::Ref<SmartEnemyGrounded>> enemies;
+  float y = -3.4f;
+  for (const char* kind : kinds) {
+    enemies.emplace_back(Make(std::string("Enemies/") + kind, {6, y})->GetComponent<SmartEnemyGrounded>());
+    y += 0.4f;
+  }
+  Step();
+  hub->StartGame();
+  for (int frame = 0; frame < 1200; ++frame) {
+    Step();
+    for (size_t i = 0; i < enemies.size(); ++i) {
+      ASSERT_GT(enemies[i]->transform()->position().x, 0.65f) << kinds[i] << " crossed at frame " << frame;
+    }
+  }
+  EXPECT_LT(fence->currentHealth, 1e6f);
+  for (size_t i = 0; i < enemies.size(); ++i) {
+    EXPECT_EQ(enemies[i]->enemyState, ENEMYSTATE::ATTACK) << kinds[i] << " is at it";
+  }
 }
 
 }  // namespace

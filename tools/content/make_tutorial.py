@@ -25,8 +25,9 @@ SOFT = [0.72, 0.74, 0.8, 1]
 
 
 def hint_board():
-    """The lesson under way: its number, the line asking for it, the keys and pad buttons."""
-    return node("TutorialHint", rect((0.5, 0), pos=(0, 118), size=(600, 128), pivot=(0.5, 0)), id="tutorialHint",
+    """The lesson under way: its number, the line asking for it, the keys and pad buttons; a
+    little right of the middle, clear of the next-gun button beside the gun panel."""
+    return node("TutorialHint", rect((0.5, 0), pos=(50, 118), size=(560, 128), pivot=(0.5, 0)), id="tutorialHint",
                 active=False, children=[
         node("Frame", FILL, image(color=FRAME)),
         node("Face", rect((0, 0), (1, 1), size=(-8, -8)), image(color=FACE), children=[
@@ -41,17 +42,39 @@ def hint_board():
 def pointer(name, id, x, up, anchor_x):
     """A hand on a control: its fingertip (the top of the picture) x in from the bottom corner
     (anchor_x 0 the left one, 1 the right one) and up above it, the hand hanging below."""
-    return node(name, rect((anchor_x, 1), pos=(x, -up), size=(72, 112), pivot=(0.5, 0)), image("Sprites/UI/Pointer"),
+    return node(name, rect((anchor_x, 1), pos=(x, -up), size=(72, POINTER_HEIGHT), pivot=(0.5, 0)), image("Sprites/UI/Pointer"),
                 id=id, active=False)
 
 
-# Where the play display's controls are (content/resources/UI/LevelMenus.json), from the
-# bottom corners: the stick 190 in and 180 up, the shoot button 150 in and 150 up, the
-# melee button 330 in and 96 up, the grenade button 96 in and 425 up.
+LEVEL_MENUS = os.path.join(ROOT, "content", "resources", "UI", "LevelMenus.json")
+POINTER_HEIGHT = 112
+
+
+def control_place(name):
+    """Where a play-display control sits, read from the level menus so the hands follow
+    the layout: (x from its corner, height of its middle above the bottom, anchor_x)."""
+    def find(node):
+        if node.get("name") == name:
+            return node
+        return next((hit for hit in map(find, node.get("children", [])) if hit), None)
+
+    with open(LEVEL_MENUS, encoding="utf-8") as source:
+        control = find(json.load(source))
+    fields = next(c["fields"] for c in control["components"] if c["type"] == "UiRect")
+    return fields["anchoredPosition"][0], -fields["anchoredPosition"][1], fields["anchorMin"][0]
+
+
+def pointer_on(name, id, control):
+    """A hand with its fingertip a little under the control's middle, never hanging off the
+    bottom of the screen."""
+    x, middle, anchor_x = control_place(control)
+    return pointer(name, id, x, max(middle - 20, POINTER_HEIGHT - 10), anchor_x)
+
+
 def pointers():
-    return [pointer("MovePointer", "pointMove", 190, 160, 0), pointer("ShootPointer", "pointShoot", -150, 130, 1),
-            pointer("MeleePointer", "pointMelee", -330, 120, 1),
-            pointer("GrenadePointer", "pointGrenade", -96, 410, 1)]
+    return [pointer_on("MovePointer", "pointMove", "Joystick"), pointer_on("ShootPointer", "pointShoot", "ShootButton"),
+            pointer_on("MeleePointer", "pointMelee", "MeleeButton"),
+            pointer_on("GrenadePointer", "pointGrenade", "GrenadeButton")]
 
 
 def closing_panel():

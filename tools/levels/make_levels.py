@@ -252,13 +252,15 @@ LEVELS = [
                     group("R", "Bloater Gunner", 4, wait=2.0, rate=(1.0, 2.0), hp=0.3),
                     group("MID", "Grunt Runner Hazmat", 5, wait=2.0, rate=(0.8, 1.5), hp=0.3, dmg=0.25),
                     group("LR", "Brute Grunt", 3, wait=2.0, rate=(1.5, 2.5), hp=0.2),
-                    group("LR", "Grunt Runner Gunner", 6, wait=2.0, rate=(0.8, 1.5), hp=0.3, dmg=0.25),
+                    group("LR", "Grunt Runner Gunner", 5, wait=2.0, rate=(0.8, 1.5), hp=0.3, dmg=0.25),
                     start=True, lock=(1.0, 17.0), wait=1.0),
         ],
         props=[("Explosive", 3.0, -1.4), ("Explosive", 11.0, -3.2), ("Explosive", 11.5, -1.3), ("Wood", 7.0, -3.3)],
+        # coin rows enough for a rocket strike or two when the screen fills, and a machine gun
         pickups=coins(0.0, -2.4) + coins(8.0, -1.3)
         + [("Gun_Shotgun", 4.0, -2.2), ("Ammo", 9.0, -3.0), ("Health", 2.0, -3.3), ("Ammo", 0.5, -1.2),
-           ("Health", 10.5, -1.4)],
+           ("Health", 10.5, -1.4)]
+        + coins(5.0, -3.3, 4) + coins(1.0, -1.2, 4) + [("Gun_MachineGun", 6.0, -1.6)],
         helicopter=9.5,
     ),
     # 10: the Warlord before the helicopter: clear the street, then hold the last stretch

@@ -13,8 +13,10 @@ namespace evacapp::test {
 using engine::test_support::ScriptLine;
 
 // What the hands do during a move besides the stick: nothing, tap fire as fast as the
-// pistol takes it, or throw one grenade and then fire.
-enum class Hand { None, Fire, Grenade };
+// pistol takes it, or throw one grenade (key G) or call one rocket strike (key H) and then fire.
+enum class Hand { None, Fire, Grenade, Rocket };
+
+inline const char* KeyOf(Hand hand) { return hand == Hand::Grenade ? "G" : hand == Hand::Rocket ? "H" : nullptr; }
 
 struct Move {
   int frames;
@@ -33,12 +35,13 @@ inline std::string ScriptOf(const std::vector<Move>& moves, int before = 0) {
   for (const Move& move : moves) {
     script += ScriptLine(frame, "\"axis\": \"Horizontal\", \"value\": " + std::to_string(move.dx));
     script += ScriptLine(frame, "\"axis\": \"Vertical\", \"value\": " + std::to_string(move.dy));
-    if (move.hand == Hand::Grenade) {
-      script += ScriptLine(frame, "\"key\": \"G\", \"state\": \"down\"");
-      script += ScriptLine(frame + 1, "\"key\": \"G\", \"state\": \"up\"");
+    const char* key = KeyOf(move.hand);
+    if (key) {
+      script += ScriptLine(frame, std::string("\"key\": \"") + key + "\", \"state\": \"down\"");
+      script += ScriptLine(frame + 1, std::string("\"key\": \"") + key + "\", \"state\": \"up\"");
     }
     if (move.hand != Hand::None) {
-      for (int tap = frame + (move.hand == Hand::Grenade ? 2 : 0); tap < frame + move.frames - 1; tap += 8) {
+      for (int tap = frame + (key ? 2 : 0); tap < frame + move.frames - 1; tap += 8) {
         script += ScriptLine(tap, "\"button\": \"Shoot\", \"state\": \"down\"");
         script += ScriptLine(tap + 1, "\"button\": \"Shoot\", \"state\": \"up\"");
       }

@@ -1,8 +1,9 @@
 // Each kind of mission played through the headless app the way a player plays it, with the
-// stick, the fire button and the grenade key only: a player who walks, lines up with the
-// enemies, fires, steps back from their blows and throws a grenade into a crowd reaches the
-// helicopter and wins; one who stands still, lets the fence fall or leaves the girl to them
-// loses. Each run is a few thousand frames of the real level.
+// stick, the fire button and the grenade and rocket keys only: a player who walks, lines up
+// with the enemies, fires, steps back from their blows, throws a grenade into a crowd and
+// calls a rocket strike when the screen fills reaches the helicopter and wins; one who
+// stands still, lets the fence fall or leaves the girl to them loses. Each run is a few
+// thousand frames of the real level.
 //
 // The winning players are the moves tools/levels/autopilot.py made on these levels: a run
 // replays exactly from its seed, so the same moves win the same way. When a level or the
@@ -151,46 +152,141 @@ const std::vector<Move> kSurvivalWin = {
     {90, 0, 0, Hand::Fire},  {30, 0, 0, Hand::None},
 };
 
+// Level 9, a minute and a half under siege, held with the machine gun found in the ruins.
+const std::vector<Move> kSiegeWin = {
+    {30, 1, 1, Hand::None},    {33, 1, -1, Hand::None},   {24, 1, 1, Hand::None},   {26, 1, 0, Hand::None},
+    {30, 1, -1, Hand::None},   {16, 0, 1, Hand::None},    {30, 0, 0, Hand::Fire},   {10, 1, -1, Hand::None},
+    {24, 1, 1, Hand::None},    {15, -1, 0, Hand::None},   {10, 0, -1, Hand::None},  {30, 0, 0, Hand::Fire},
+    {10, 0, 1, Hand::None},    {2, 1, 0, Hand::None},     {30, 0, 0, Hand::Fire},   {19, 0, -1, Hand::None},
+    {30, 0, 0, Hand::Fire},    {30, -1, 0, Hand::None},   {20, 0, 1, Hand::None},   {30, 0, 0, Hand::Fire},
+    {60, -1, 0, Hand::None},   {90, 0, 0, Hand::None},    {2, 1, 0, Hand::None},    {60, 0, 0, Hand::Fire},
+    {30, 0, 0, Hand::None},    {16, 0, -1, Hand::None},   {90, 0, 0, Hand::Fire},   {8, 0, -1, Hand::None},
+    {60, 0, 0, Hand::Fire},    {9, 0, 1, Hand::None},     {60, 0, 0, Hand::Fire},   {79, 1, 0, Hand::None},
+    {60, -1, 0, Hand::None},   {90, 0, 0, Hand::None},    {19, 0, 1, Hand::None},   {60, 0, 0, Hand::Fire},
+    {30, 0, 0, Hand::None},    {15, -1, 0, Hand::None},   {2, 1, 0, Hand::None},    {60, 0, 0, Hand::Fire},
+    {30, 0, 0, Hand::None},    {15, 1, 0, Hand::None},    {8, 0, -1, Hand::None},   {2, -1, 0, Hand::None},
+    {60, 0, 0, Hand::Fire},    {30, 0, 0, Hand::None},    {30, -1, 0, Hand::None},  {2, 1, 0, Hand::None},
+    {60, 0, 0, Hand::Fire},    {30, 1, 0, Hand::None},    {90, 0, 0, Hand::None},   {25, 0, -1, Hand::None},
+    {2, -1, 0, Hand::None},    {120, 0, 0, Hand::Fire},   {28, 0, 1, Hand::None},   {60, 0, 0, Hand::Fire},
+    {30, 0, 0, Hand::Grenade}, {30, 0, 0, Hand::Fire},    {60, 0, 0, Hand::None},   {4, 0, 1, Hand::None},
+    {30, 0, 0, Hand::Fire},    {18, 0, -1, Hand::None},   {2, 1, 0, Hand::None},    {30, 0, 0, Hand::Fire},
+    {9, 0, -1, Hand::None},    {2, -1, 0, Hand::None},    {30, 0, 0, Hand::Fire},   {25, 0, 1, Hand::None},
+    {30, 0, 0, Hand::Fire},    {3, 0, 1, Hand::None},     {2, 1, 0, Hand::None},    {60, 0, 0, Hand::Fire},
+    {120, 0, 0, Hand::None},   {6, 0, -1, Hand::None},    {90, 0, 0, Hand::Fire},   {15, 0, -1, Hand::None},
+    {90, 0, 0, Hand::Fire},    {30, 0, 0, Hand::None},    {22, 0, 1, Hand::None},   {90, 0, 0, Hand::Fire},
+    {7, 0, -1, Hand::None},    {150, 0, 0, Hand::Fire},   {120, 0, 0, Hand::None},  {14, 0, -1, Hand::None},
+    {2, -1, 0, Hand::None},    {60, 0, 0, Hand::Fire},    {60, 0, 0, Hand::None},   {14, 0, -1, Hand::None},
+    {60, 0, 0, Hand::Fire},    {30, 0, 0, Hand::None},    {14, 0, 1, Hand::None},   {60, 0, 0, Hand::Fire},
+    {60, 0, 0, Hand::None},    {19, 0, 1, Hand::None},    {60, 0, 0, Hand::Fire},   {30, 0, 0, Hand::None},
+    {15, 1, 0, Hand::None},    {18, 0, -1, Hand::None},   {2, -1, 0, Hand::None},   {30, 0, 0, Hand::Fire},
+    {73, 1, 0, Hand::None},    {60, -1, 0, Hand::None},   {21, 0, 1, Hand::None},   {2, 1, 0, Hand::None},
+    {90, 0, 0, Hand::Fire},    {30, 0, 0, Hand::Grenade}, {180, 0, 0, Hand::Fire},  {23, 0, -1, Hand::None},
+    {90, 0, 0, Hand::Fire},    {30, 0, 0, Hand::Grenade}, {30, 0, 0, Hand::Fire},   {2, -1, 0, Hand::None},
+    {90, 0, 0, Hand::Fire},    {13, 0, 1, Hand::None},    {60, 0, 0, Hand::Fire},   {19, 0, -1, Hand::None},
+    {60, 0, 0, Hand::Fire},    {26, 0, 1, Hand::None},    {30, 0, 0, Hand::Fire},   {12, 0, -1, Hand::None},
+    {2, 1, 0, Hand::None},     {30, 0, 0, Hand::Fire},    {12, 0, 1, Hand::None},   {2, -1, 0, Hand::None},
+    {60, 0, 0, Hand::Fire},    {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},   {90, -1, 0, Hand::None},
+    {30, 0, 0, Hand::None},    {570, 1, 0, Hand::None},   {480, -1, 0, Hand::None},
+};
+// Level 10, the Warlord: kept at a distance his blows do not reach, shot down with a rocket
+// strike and grenades on the way.
+const std::vector<Move> kWarlordWin = {
+    {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},
+    {3, 0, 1, Hand::None},     {60, 0, 0, Hand::Fire},  {30, 1, -1, Hand::None},   {49, 1, 1, Hand::None},
+    {30, 1, -1, Hand::None},   {15, -1, 0, Hand::None}, {2, 1, 0, Hand::None},     {15, -1, 0, Hand::None},
+    {2, 1, 0, Hand::None},     {30, 0, 0, Hand::Fire},  {30, 1, 1, Hand::None},    {15, -1, 0, Hand::None},
+    {5, 0, -1, Hand::None},    {2, 1, 0, Hand::None},   {15, -1, 0, Hand::None},   {2, 1, 0, Hand::None},
+    {30, 0, 0, Hand::Fire},    {60, 1, 0, Hand::None},  {15, -1, 0, Hand::None},   {17, 0, -1, Hand::None},
+    {2, 1, 0, Hand::None},     {15, -1, 0, Hand::None}, {2, 1, 0, Hand::None},     {60, 0, 0, Hand::Fire},
+    {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None},
+    {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None},
+    {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},    {30, -1, 0, Hand::None},
+    {17, 0, -1, Hand::None},   {2, 1, 0, Hand::None},   {30, 0, 0, Hand::Grenade}, {30, 0, 0, Hand::Fire},
+    {30, 1, 1, Hand::None},    {30, -1, 0, Hand::None}, {90, 0, 0, Hand::None},    {14, 0, -1, Hand::None},
+    {2, 1, 0, Hand::None},     {90, 0, 0, Hand::Fire},  {15, -1, 0, Hand::None},   {2, 1, 0, Hand::None},
+    {30, 0, 0, Hand::Grenade}, {2, -1, 0, Hand::None},  {120, 0, 0, Hand::Fire},   {15, -1, 0, Hand::None},
+    {90, 0, 0, Hand::Fire},    {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None},   {24, 0, 1, Hand::None},
+    {2, -1, 0, Hand::None},    {60, 0, 0, Hand::Fire},  {30, -1, 0, Hand::None},   {60, 1, 0, Hand::None},
+    {4, 0, 1, Hand::None},     {2, -1, 0, Hand::None},  {60, 0, 0, Hand::Fire},    {60, 1, 0, Hand::None},
+    {18, 0, -1, Hand::None},   {2, -1, 0, Hand::None},  {60, 0, 0, Hand::Fire},    {30, 1, 1, Hand::None},
+    {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},
+    {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},  {27, 0, -1, Hand::None},   {30, 1, 1, Hand::None},
+    {30, 1, -1, Hand::None},   {25, 1, 1, Hand::None},  {30, 1, 0, Hand::None},    {30, -1, 0, Hand::None},
+    {6, 0, -1, Hand::None},    {2, 1, 0, Hand::None},   {30, 0, 0, Hand::Grenade}, {90, 0, 0, Hand::Fire},
+    {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},    {30, -1, 0, Hand::None},
+    {12, 0, -1, Hand::None},   {2, 1, 0, Hand::None},   {60, 0, 0, Hand::Fire},    {30, 0, 0, Hand::Grenade},
+    {60, 0, 0, Hand::Fire},    {27, 1, 0, Hand::None},  {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None},
+    {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None},
+    {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},    {60, -1, 0, Hand::None},
+    {30, 0, -1, Hand::None},   {60, 0, 0, Hand::Fire},  {22, 0, 1, Hand::None},    {90, 0, 0, Hand::Fire},
+    {19, 0, -1, Hand::None},   {60, 0, 0, Hand::Fire},  {30, -1, 1, Hand::None},   {17, -1, -1, Hand::None},
+    {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None}, {30, 1, 1, Hand::None},    {30, 1, -1, Hand::None},
+    {30, 1, 1, Hand::None},    {19, 1, -1, Hand::None}, {24, 1, 1, Hand::None},    {30, 1, -1, Hand::None},
+    {10, 1, 0, Hand::None},    {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},
+    {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},  {15, -1, 0, Hand::None},   {15, 0, -1, Hand::None},
+    {2, 1, 0, Hand::None},     {15, -1, 0, Hand::None}, {2, 1, 0, Hand::None},     {30, 0, 0, Hand::Fire},
+    {30, 1, 1, Hand::None},    {15, -1, 0, Hand::None}, {18, 0, -1, Hand::None},   {2, 1, 0, Hand::None},
+    {15, -1, 0, Hand::None},   {2, 1, 0, Hand::None},   {30, 0, 0, Hand::Fire},    {30, 1, 1, Hand::None},
+    {30, 1, -1, Hand::None},   {45, -1, 0, Hand::None}, {8, 0, 1, Hand::None},     {60, 0, 0, Hand::Fire},
+    {30, 1, 1, Hand::None},    {13, 0, -1, Hand::None}, {60, 0, 0, Hand::Fire},    {30, 1, 1, Hand::None},
+    {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},
+    {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None},   {2, -1, 0, Hand::None},
+    {90, 0, 0, Hand::Fire},    {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None},   {45, -1, 0, Hand::None},
+    {120, 0, 0, Hand::Fire},   {15, 1, 0, Hand::None},  {2, -1, 0, Hand::None},    {60, 0, 0, Hand::Fire},
+    {30, 1, 1, Hand::None},    {30, -1, 0, Hand::None}, {4, 0, -1, Hand::None},    {90, 0, 0, Hand::Fire},
+    {180, 1, 0, Hand::None},   {2, 0, 0, Hand::Rocket}, {75, -1, 0, Hand::None},   {23, 0, -1, Hand::None},
+    {2, 1, 0, Hand::None},     {270, 0, 0, Hand::Fire}, {15, -1, 0, Hand::None},   {2, 1, 0, Hand::None},
+    {180, 0, 0, Hand::Fire},   {15, -1, 0, Hand::None}, {5, 0, -1, Hand::None},    {60, 0, 0, Hand::Fire},
+    {5, 0, 1, Hand::None},     {2, 1, 0, Hand::None},   {30, 0, 0, Hand::Fire},    {15, -1, 0, Hand::None},
+    {30, 0, 0, Hand::Fire},    {2, 1, 0, Hand::None},   {120, 0, 0, Hand::Fire},   {15, -1, 0, Hand::None},
+    {2, 1, 0, Hand::None},     {60, 0, 0, Hand::Fire},  {71, 1, 0, Hand::None},    {30, 1, 1, Hand::None},
+    {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},  {30, 1, -1, Hand::None},   {30, 1, 1, Hand::None},
+    {30, 1, -1, Hand::None},
+};
+
 struct Win {
   const char* mission;
   int level;
   const std::vector<Move>* moves;
 };
 
-TEST(MissionScenario, EachKindOfMissionIsWonByAPlayerWhoFightsHisWayToTheHelicopter) {
-  const Win wins[] = {
-      {"Normal", 1, &kNormalWin},
-      {"ProtectMan", 3, &kGirlWin},
-      {"DefenseFence", 5, &kFenceWin},
-      {"Survior", 6, &kSurvivalWin},
-  };
-  for (const Win& win : wins) {
-    SCOPED_TRACE(std::string(win.mission) + ", level " + std::to_string(win.level));
-    // The moves end at the helicopter; the departure takes two seconds more.
-    MissionPlay play(win.level, *win.moves, 240);
-    ASSERT_EQ(play.exitCode, 0) << play.err;
-    const json early = play.Dump("early.json");
-    const json end = play.Dump("end.json");
-    EXPECT_EQ(GameStateOf(end), kSuccess);
-    EXPECT_FALSE(IsActive(end, "Soldier")) << "he boarded";
-    EXPECT_GT(HealthOf(end, "Soldier", "PlayerController"), 0.0f);
-    EXPECT_EQ(end["prefs"].value("LevelReached", 0), win.level) << "the level is recorded as passed";
-    const bool threw =
-        std::any_of(win.moves->begin(), win.moves->end(), [](const Move& m) { return m.hand == Hand::Grenade; });
-    EXPECT_EQ(ObjectNamed(end, "Grenade") != nullptr, threw) << "a grenade from the pool, once thrown";
-    if (ObjectNamed(end, "Girl")) {
-      EXPECT_FALSE(IsActive(end, "Girl")) << "she boarded too";
-      EXPECT_GT(HealthOf(end, "Girl", "BabeFollower"), 0.0f);
-    }
-    if (ObjectNamed(end, "Fence")) {
-      EXPECT_GT(HealthOf(end, "Fence", "TheFortrest"), 0.0f);
-    }
-    const bool timed = std::string(win.mission) == "Survior";
-    EXPECT_EQ(Fields(early, "Helicopter", "HellicopterFinishPoint").value("isShowing", true), !timed)
-        << "a siege's helicopter comes only when its countdown ends";
-    ExpectNoErrorLine(end);
+// One run per level, so that the runs go side by side under ctest.
+class MissionWin : public testing::TestWithParam<Win> {};
+
+TEST_P(MissionWin, IsWonByAPlayerWhoFightsHisWayToTheHelicopter) {
+  const Win& win = GetParam();
+  // The moves end at the helicopter; the departure takes two seconds more.
+  MissionPlay play(win.level, *win.moves, 240);
+  ASSERT_EQ(play.exitCode, 0) << play.err;
+  const json early = play.Dump("early.json");
+  const json end = play.Dump("end.json");
+  EXPECT_EQ(GameStateOf(end), kSuccess);
+  EXPECT_FALSE(IsActive(end, "Soldier")) << "he boarded";
+  EXPECT_GT(HealthOf(end, "Soldier", "PlayerController"), 0.0f);
+  EXPECT_EQ(end["prefs"].value("LevelReached", 0), win.level) << "the level is recorded as passed";
+  const bool threw =
+      std::any_of(win.moves->begin(), win.moves->end(), [](const Move& m) { return m.hand == Hand::Grenade; });
+  EXPECT_EQ(ObjectNamed(end, "Grenade") != nullptr, threw) << "a grenade from the pool, once thrown";
+  if (ObjectNamed(end, "Girl")) {
+    EXPECT_FALSE(IsActive(end, "Girl")) << "she boarded too";
+    EXPECT_GT(HealthOf(end, "Girl", "BabeFollower"), 0.0f);
   }
+  if (ObjectNamed(end, "Fence")) {
+    EXPECT_GT(HealthOf(end, "Fence", "TheFortrest"), 0.0f);
+  }
+  const bool timed = std::string(win.mission) == "Survior";
+  EXPECT_EQ(Fields(early, "Helicopter", "HellicopterFinishPoint").value("isShowing", true), !timed)
+      << "a siege's helicopter comes only when its countdown ends";
+  ExpectNoErrorLine(end);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfMission, MissionWin,
+                         testing::Values(Win{"Normal", 1, &kNormalWin}, Win{"ProtectMan", 3, &kGirlWin},
+                                         Win{"DefenseFence", 5, &kFenceWin}, Win{"Survior", 6, &kSurvivalWin},
+                                         Win{"Survior", 9, &kSiegeWin}, Win{"Normal", 10, &kWarlordWin}),
+                         [](const testing::TestParamInfo<Win>& win) {
+                           return std::string(win.param.mission) + "Level" + std::to_string(win.param.level);
+                         });
 
 // Standing still loses every level (EveryLevel in level_fight_test.cpp); the fence and the
 // girl lose theirs too, with the soldier unhurt. The fence: the player who shoots only what
