@@ -10,6 +10,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/unfocusable_group.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Button>("Button").Method("Click", &Button::Click);
   registry.Register<OnScreenStick>("OnScreenStick");
   registry.Register<OnScreenButton>("OnScreenButton");
+  registry.Register<UnfocusableGroup>("UnfocusableGroup");
 }
 
 }  // namespace engine
