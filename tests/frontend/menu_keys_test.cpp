@@ -78,5 +78,25 @@ TEST(MenuKeys, FromTheSplashIntoTheFirstLevelWithoutAPointer) {
   EXPECT_NE(resumed["timeScale"], 0.0);
 }
 
+// Escape leaves the topmost screen only: the controls lab before the settings under it, and
+// the firing range back to the home scene.
+TEST(MenuKeys, EscapeClosesTheControlsLabThenTheSettingsAndLeavesTheRange) {
+  const std::string script = ScriptLine(300, "\"call\": \"MainMenuHomeScene.Setting\", \"arg\": true") +
+                             ScriptLine(310, "\"call\": \"ControlsLab.Show\", \"arg\": true") + Dump(320, "lab.json") +
+                             Key(330, "Escape") + Dump(340, "labClosed.json") + Key(350, "Escape") +
+                             Dump(360, "settingsClosed.json");
+  ScriptedAppRun menu({}, script, 360);
+  ASSERT_EQ(menu.exitCode, 0) << menu.err;
+  EXPECT_TRUE(Active(menu.Dump("lab.json"), "Controls"));
+  const json labClosed = menu.Dump("labClosed.json");
+  EXPECT_FALSE(Active(labClosed, "Controls"));
+  EXPECT_TRUE(Active(labClosed, "Settings"));
+  EXPECT_FALSE(Active(menu.Dump("settingsClosed.json"), "Settings"));
+
+  ScriptedAppRun range({"--scene", "Range"}, Key(60, "Escape") + Dump(240, "left.json"), 240);
+  ASSERT_EQ(range.exitCode, 0) << range.err;
+  EXPECT_EQ(range.Dump("left.json")["scene"], "Menu");
+}
+
 }  // namespace
 }  // namespace evacgame

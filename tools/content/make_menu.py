@@ -424,7 +424,7 @@ def controls_panel():
                      children=controls_row(len(CONTROLS_ROWS) - 1, CONTROLS_ROWS[-1]))
     return dimmed("Controls", [board("Board", rect(size=(620, 580)), "操控", rows + [vibration,
         round_button("CloseButton", rect((1, 0), pos=(-16, 16), size=(72, 72), pivot=(1, 0)), "Sprites/Menu/Button_Close",
-                     lab_call("Show", boolArg=False))])], id="controlsPanel", active=False)
+                     lab_call("Show", boolArg=False), shortcut="Escape")])], id="controlsPanel", active=False)
 
 
 def controls_lab():
