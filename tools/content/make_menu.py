@@ -282,10 +282,12 @@ def choose_card(gun, shown, x, y):
 
 
 def slot_picture(name, caption, y, id):
+    """A chosen gun's picture; the padlock stands in while the slot has no unlocked gun."""
     return node(name + "Frame", rect((0, 0), pos=(40, y), size=(300, 200), pivot=(0, 0)), image(color=FRAME), children=[
         node("Face", rect((0, 0), (1, 1), size=(-8, -8)), image(color=HEADER)),
         label("Caption", rect((0, 0), (1, 0), pos=(0, 8), size=(0, 36), pivot=(0.5, 0)), caption, 28, GOLD),
-        node(name, rect((0.5, 0), pos=(0, 56), size=(240, 120), pivot=(0.5, 0)), image(), id=id)])
+        node(name, rect((0.5, 0), pos=(0, 56), size=(240, 120), pivot=(0.5, 0)),
+             image("Sprites/Menu/Lock", preserveAspect=True), id=id)])
 
 
 def gun_choice():
