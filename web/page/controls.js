@@ -13,8 +13,12 @@ export function keyName(code) {
 }
 
 // Standard gamepad buttons standing in for keys, as on the desktop: A shoots, X melees,
-// Y next gun, the shoulders throw a grenade and fire a rocket, Start pauses.
-const PAD_KEYS = { 0: "J", 2: "K", 3: "Q", 4: "G", 5: "H", 9: "Escape" };
+// Y next gun, the shoulders throw a grenade and fire a rocket, Start pauses, the D-pad is
+// the arrows. A and B are also the menus' confirm and back.
+const PAD_KEYS = {
+  0: "J", 2: "K", 3: "Q", 4: "G", 5: "H", 9: "Escape", 12: "UpArrow", 13: "DownArrow", 14: "LeftArrow", 15: "RightArrow",
+};
+const PAD_BUTTONS = { 0: "Submit", 1: "Cancel" };
 const DEAD_ZONE = 0.2;
 
 function stick(value) {
@@ -72,8 +76,12 @@ export class Controls {
       vertical = vertical || -stick(pad.axes[1]); // the stick's y grows downwards
       const before = this.pads.get(pad.index) || [];
       const now = pad.buttons.map((b) => b.pressed);
+      const changed = (index) => !!now[index] !== !!before[index];
       for (const [index, name] of Object.entries(PAD_KEYS)) {
-        if (!!now[index] !== !!before[index]) this.game.ccall("evac_key", null, ["string", "number"], [name, now[index] ? 1 : 0]);
+        if (changed(index)) this.game.ccall("evac_key", null, ["string", "number"], [name, now[index] ? 1 : 0]);
+      }
+      for (const [index, name] of Object.entries(PAD_BUTTONS)) {
+        if (changed(index)) this.game.ccall("evac_pad_button", null, ["string", "number"], [name, now[index] ? 1 : 0]);
       }
       this.pads.set(pad.index, now);
     }

@@ -192,5 +192,24 @@ test("the page plays level 1 on a phone and keeps the coins", async (t) => {
     assert.equal(await page.evaluate(() => localStorage.getItem("Coins")), "i:4321");
   });
 
+  await t.test("a gamepad's A and B work the menus", async () => {
+    await waitFor("the home menu", async () => (await scene()) === "Menu" && (await probe("PlayButton"))[0] === 1);
+    await page.evaluate(() => {
+      const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+      window.testPad = { index: 0, mapping: "standard", axes: [0, 0, 0, 0], buttons };
+      Object.defineProperty(navigator, "getGamepads", { value: () => [window.testPad], configurable: true });
+    });
+    const press = async (index) => {
+      await page.evaluate((i) => (window.testPad.buttons[i].pressed = true), index);
+      await page.waitForTimeout(250);
+      await page.evaluate((i) => (window.testPad.buttons[i].pressed = false), index);
+      await page.waitForTimeout(250);
+    };
+    await press(0);
+    await waitFor("the level map opened by A", async () => (await probe("Level 1"))[0] === 1);
+    await press(1);
+    await waitFor("the level map closed by B", async () => (await probe("Level 1"))[0] === 0);
+  });
+
   assert.deepEqual(problems, []);
 });

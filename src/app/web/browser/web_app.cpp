@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/automation/app_output.h"
 #include "app/session/prefs_opener.h"
@@ -102,6 +103,11 @@ void WebApp::Key(const char* name, bool down) {
   if (std::optional<engine::KeyCode> key = engine::KeyFromName(name)) keys_.Set(*key, down, session().input());
 }
 
+void WebApp::PadButton(const char* name, bool down) {
+  const std::string_view button = name ? name : "";
+  if (button == "Submit" || button == "Cancel") session().input().SetDeviceButton(button, down);
+}
+
 void WebApp::Stick(float horizontal, float vertical) {
   session().input().SetDeviceAxis("Horizontal", horizontal);
   session().input().SetDeviceAxis("Vertical", vertical);
@@ -158,6 +164,10 @@ EMSCRIPTEN_KEEPALIVE void evac_pointer(int phase, int id, float x, float y) {
 
 EMSCRIPTEN_KEEPALIVE void evac_key(const char* name, int down) {
   if (evacapp::g_app) evacapp::g_app->Key(name, down != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void evac_pad_button(const char* name, int down) {
+  if (evacapp::g_app) evacapp::g_app->PadButton(name, down != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void evac_stick(float horizontal, float vertical) {

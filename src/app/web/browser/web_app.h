@@ -30,6 +30,8 @@ class WebApp {
   void Pointer(int phase, int id, float x, float y);
   /// A key by its engine name ("A", "Space", "LeftArrow"); unknown names are ignored.
   void Key(const char* name, bool down);
+  /// A gamepad's menu confirm or back ("Submit", "Cancel"); other names are ignored.
+  void PadButton(const char* name, bool down);
   /// The gamepad's left stick, right and up positive.
   void Stick(float horizontal, float vertical);
   void SetVisible(bool visible);
