@@ -282,10 +282,12 @@ def choose_card(gun, shown, x, y):
 
 
 def slot_picture(name, caption, y, id):
+    """A chosen gun's picture; the padlock stands in while the slot has no unlocked gun."""
     return node(name + "Frame", rect((0, 0), pos=(40, y), size=(300, 200), pivot=(0, 0)), image(color=FRAME), children=[
         node("Face", rect((0, 0), (1, 1), size=(-8, -8)), image(color=HEADER)),
         label("Caption", rect((0, 0), (1, 0), pos=(0, 8), size=(0, 36), pivot=(0.5, 0)), caption, 28, GOLD),
-        node(name, rect((0.5, 0), pos=(0, 56), size=(240, 120), pivot=(0.5, 0)), image(), id=id)])
+        node(name, rect((0.5, 0), pos=(0, 56), size=(240, 120), pivot=(0.5, 0)),
+             image("Sprites/Menu/Lock", preserveAspect=True), id=id)])
 
 
 def gun_choice():
@@ -294,7 +296,7 @@ def gun_choice():
     rows = [label("RowA", rect((0, 0), pos=(380, 112), size=(400, 34), pivot=(0, 0)), "主武器", 26, CREAM, "MiddleLeft"),
             label("RowB", rect((0, 0), pos=(380, 332), size=(400, 34), pivot=(0, 0)), "副武器", 26, CREAM, "MiddleLeft")]
     play = flat_button("PlayButton", rect((1, 1), pos=(-40, -28), size=(300, 84), pivot=(1, 1)), "出发",
-                       [call("#chooser", "WeaponChooser", "PlayGame")], GREEN, 40)
+                       [call("#chooser", "WeaponChooser", "PlayGame")], GREEN, 40, shortcut="Return")
     slots = [slot_picture("SlotA", "主武器", 120, "slotA"), slot_picture("SlotB", "副武器", 340, "slotB")]
     window = board("Board", rect(size=(1400 - 280, 690), pos=(0, 6)), "选择武器", slots + rows + cards + [play])
     fields = {"gunTypeA": "#slotA", "gunTypeB": "#slotB",
@@ -393,7 +395,7 @@ def map_panel():
         round_button("NextPage", rect((1, 0.5), pos=(-40, 40), size=(104, 104), pivot=(1, 0.5)),
                      "Sprites/Menu/Arrow_Right", map_call("Next"), id="nextPage"),
         round_button("HomeButton", rect((0, 0), pos=(24, 24), size=(84, 84), pivot=(0, 0)), "Sprites/Menu/Button_Home",
-                     home_call("OpenMap", boolArg=False)),
+                     home_call("OpenMap", boolArg=False), shortcut="Escape"),
         top_right_coins("coinsMap")])
 
 
@@ -426,7 +428,7 @@ def controls_panel():
                      children=controls_row(len(CONTROLS_ROWS) - 1, CONTROLS_ROWS[-1]))
     return dimmed("Controls", [board("Board", rect(size=(620, 620)), "操控", rows + [vibration,
         round_button("CloseButton", rect((1, 0), pos=(-16, 16), size=(72, 72), pivot=(1, 0)), "Sprites/Menu/Button_Close",
-                     lab_call("Show", boolArg=False))])], id="controlsPanel", active=False)
+                     lab_call("Show", boolArg=False), shortcut="Escape")])], id="controlsPanel", active=False)
 
 
 def controls_lab():
@@ -446,7 +448,7 @@ def settings_panel():
         flat_button("ControlsButton", rect((0, 0), pos=(100, 50), size=(150, 60)), "操控", lab_call("Show", boolArg=True),
                     size=30),
         round_button("CloseButton", rect((1, 0), pos=(-16, 16), size=(72, 72), pivot=(1, 0)), "Sprites/Menu/Button_Close",
-                     home_call("Setting", boolArg=False))]), controls_panel()], id="settings", active=False,
+                     home_call("Setting", boolArg=False), shortcut="Escape")]), controls_panel()], id="settings", active=False,
                   components=(controls_lab(),))
 
 
@@ -456,7 +458,7 @@ def exit_panel():
         flat_button("YesButton", rect((0.5, 1), pos=(-130, -40), size=(220, 80), pivot=(0.5, 1)), "退出",
                     home_call("QuitGame"), RED, 34),
         flat_button("NoButton", rect((0.5, 1), pos=(130, -40), size=(220, 80), pivot=(0.5, 1)), "取消",
-                    home_call("OpenExitGame", boolArg=False), GREEN, 34)])], id="exitUI", active=False)
+                    home_call("OpenExitGame", boolArg=False), GREEN, 34, shortcut="Escape")])], id="exitUI", active=False)
 
 
 def test_panel():
@@ -499,11 +501,11 @@ def home():
               "TipNode": "#tip", "TipTxeText": "#tipText", "slider": "#slider", "progressText": "#progressText"}
     shop_window = {"template": "UI/Shop", "id": "shop", "active": False, "children": [
         round_button("CloseButton", rect((1, 0), pos=(-96, 32), size=(80, 80), pivot=(1, 0)), "Sprites/Menu/Button_Close",
-                     home_call("OpenShop", boolArg=False)),
+                     home_call("OpenShop", boolArg=False), shortcut="Escape"),
         coin_box("Coins", rect((0, 0), pos=(96, 36), size=(240, 64), pivot=(0, 0)), "coinsShop")]}
     choice_window = {"template": "UI/GunChoice", "id": "gunChoice", "active": False, "children": [
         round_button("BackButton", rect((1, 0), pos=(-96, 32), size=(80, 80), pivot=(1, 0)), "Sprites/Menu/Button_Close",
-                     home_call("ShowChooseWeapon", boolArg=False)),
+                     home_call("ShowChooseWeapon", boolArg=False), shortcut="Escape"),
         coin_box("Coins", rect((0, 0), pos=(96, 36), size=(240, 64), pivot=(0, 0)), "coinsChoice")]}
     return {"id": "home", "name": "HomeMenu", "layer": "UI",
             "components": [{"type": "Canvas"}, FILL, {"type": "MainMenuHomeScene", "fields": fields},

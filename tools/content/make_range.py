@@ -106,7 +106,7 @@ def canvas():
                  children=[node("Edge", rect((0, 1), (1, 1), size=(0, 4), pivot=(0.5, 1)), image(color=FRAME)),
                            label("Label", FILL, "靶场", 50, GOLD)])
     back = flat_button("BackButton", rect((1, 0), pos=(-24, 24), size=(260, 84), pivot=(1, 0)), "返回商店",
-                       [call("#range", "FiringRange", "Back")], BLUE, 36)
+                       [call("#range", "FiringRange", "Back")], BLUE, 36, shortcut="Escape")
     return {"id": "range", "name": "RangeMenu", "layer": "UI",
             "components": [{"type": "Canvas"}, FILL, {"type": "MenuManager", "fields": menu},
                            {"type": "FiringRange", "fields": range_fields}],

@@ -12,13 +12,28 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr std::array<PadBinding, 6> kPadBindings = {{
+constexpr std::array<PadBinding, 10> kPadBindings = {{
     {SDL_CONTROLLER_BUTTON_A, KeyCode::J},
     {SDL_CONTROLLER_BUTTON_X, KeyCode::K},
     {SDL_CONTROLLER_BUTTON_Y, KeyCode::Q},
     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, KeyCode::G},
     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, KeyCode::H},
     {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::RightArrow},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::UpArrow},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::DownArrow},
+}};
+
+// The menus' confirm and back; A also shoots through its key.
+struct PadButton {
+  SDL_GameControllerButton button;
+  const char* name;
+};
+
+constexpr std::array<PadButton, 2> kPadButtons = {{
+    {SDL_CONTROLLER_BUTTON_A, "Submit"},
+    {SDL_CONTROLLER_BUTTON_B, "Cancel"},
 }};
 
 constexpr float kStickDeadZone = 0.2f;
@@ -98,6 +113,11 @@ void DesktopControls::HandlePad(const SDL_Event& event, engine::InputSystem& inp
   } else if (event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP) {
     for (const PadBinding& binding : kPadBindings) {
       if (binding.button == event.cbutton.button) SetKey(binding.key, event.type == SDL_CONTROLLERBUTTONDOWN, input);
+    }
+    for (const PadButton& binding : kPadButtons) {
+      if (binding.button == event.cbutton.button) {
+        input.SetDeviceButton(binding.name, event.type == SDL_CONTROLLERBUTTONDOWN);
+      }
     }
   }
 }

@@ -9,7 +9,8 @@
 // Keys reach on-screen buttons through their shortcut keys (content), so R stays free
 // for the developer's reload. A gamepad's left stick moves; its buttons stand in for keys:
 // A shoots (J), X melees (K), Y next gun (Q), LB grenade (G), RB rocket (H), Start pause
-// (Escape).
+// (Escape), the D-pad is the arrows. In the menus the stick and D-pad move the focus, A
+// presses ("Submit") and B goes back ("Cancel").
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 

@@ -29,7 +29,9 @@ void InputSystem::Latch::Settle() {
 
 InputSystem::InputSystem() {
   for (const char* axis : {"Horizontal", "Vertical"}) AddAxis(axis);
-  for (const char* button : {"Shoot", "Melee"}) AddButton(button);
+  // Submit and Cancel: a gamepad's confirm and back in the menus (the keyboard's are
+  // Return and Escape).
+  for (const char* button : {"Shoot", "Melee", "Submit", "Cancel"}) AddButton(button);
 }
 
 InputSystem& InputSystem::Current() {
@@ -120,6 +122,10 @@ void InputSystem::BeginFrame() {
 
 void InputSystem::SettleVirtualButtons() {
   for (auto& [name, button] : buttons_) button.virtualLatch.Settle();
+}
+
+void InputSystem::UseKeyDown(KeyCode key) {
+  if (key < KeyCode::Count) keys_[static_cast<size_t>(key)].down = false;
 }
 
 float InputSystem::KeyAxis(std::string_view name) const {

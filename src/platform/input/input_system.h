@@ -51,6 +51,9 @@ class InputSystem final : public EngineService {
   /// controls are routed after the input is latched, and a press read a frame late would
   /// make every touch button lag behind its key.
   void SettleVirtualButtons();
+  /// A key press that clicked a control goes no further: GetKeyDown answers false for the
+  /// rest of the frame, so game code that reads the key (a back key) does not act on it too.
+  void UseKeyDown(KeyCode key);
 
   // Reading, during the frame.
   /// The on-screen control and the device together, clamped to [-1, 1].

@@ -4,7 +4,8 @@
 // order; listeners added by code follow them. The button tints the graphics of its own
 // object: normalColor, pressedColor while held, disabledColor while it (or a group above
 // it) is not interactable, which also makes it refuse presses. shortcutKey names a key
-// ("Escape", "Q") that clicks the button while it is shown and could be pressed.
+// ("Escape", "Q") that clicks the button while it is shown and could be pressed. Keys and
+// a gamepad can also focus the button and press it (UiFocusNavigator).
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ class Button final : public UiElement {
   void OnPointerUp(const UiPointer& pointer, bool over) override;
   std::optional<KeyCode> shortcut() const override;
   void OnShortcut() override { Click(); }
+  bool TakesFocus() const override { return true; }
+  void OnSubmit() override { Click(); }
   void Awake() override;
   void OnDisable() override { pressed_ = false; }
   void Fields(FieldVisitor& v) override;

@@ -11,6 +11,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/unfocusable_group.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<OnScreenStick>("OnScreenStick");
   registry.Register<OnScreenStickArea>("OnScreenStickArea");
   registry.Register<OnScreenButton>("OnScreenButton");
+  registry.Register<UnfocusableGroup>("UnfocusableGroup");
 }
 
 }  // namespace engine

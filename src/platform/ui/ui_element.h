@@ -43,6 +43,10 @@ class UiElement : public Behaviour {
   virtual std::optional<KeyCode> shortcut() const { return std::nullopt; }
   /// The shortcut key went down while the control could be pressed.
   virtual void OnShortcut() {}
+  /// Whether keyboard and gamepad focus can rest on this control (buttons).
+  virtual bool TakesFocus() const { return false; }
+  /// The confirm key (Return, a pad's A) went down while the control had the focus.
+  virtual void OnSubmit() {}
 };
 
 }  // namespace engine

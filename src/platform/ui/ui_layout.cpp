@@ -44,6 +44,7 @@ void UiLayout::Visit(GameObject& object, int parent, const Rect& parentRect, flo
     node.alpha = above.alpha;
     node.interactable = above.interactable;
     node.blocksRaycasts = above.blocksRaycasts;
+    node.focusable = above.focusable;
   }
   node.object = &object;
   node.parent = parent;
@@ -93,6 +94,11 @@ UiElement* UiLayout::ControlFor(int index) const {
     }
   }
   return nullptr;
+}
+
+bool UiLayout::Reachable(const UiNode& node, const UiElement* element) const {
+  const Vec2 centre{node.rect.x + node.rect.width * 0.5f, node.rect.y + node.rect.height * 0.5f};
+  return Raycast(centre) == element;
 }
 
 UiElement* UiLayout::Raycast(Vec2 screen) const {

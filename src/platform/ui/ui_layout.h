@@ -33,6 +33,9 @@ class UiLayout {
   /// ray, and the press goes to the nearest control on it or above it, when that one
   /// accepts presses. nullptr when nothing takes it.
   UiElement* Raycast(Vec2 screen) const;
+  /// Whether a press at the centre of the node would reach that element of it: it is shown,
+  /// takes presses now and nothing above covers it there.
+  bool Reachable(const UiNode& node, const UiElement* element) const;
 
  private:
   void Visit(GameObject& object, int parent, const Rect& parentRect, float scale);

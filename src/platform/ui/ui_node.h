@@ -20,6 +20,7 @@ struct UiNode {
   float alpha = 1.0f;  ///< product of the group alphas down to this object
   bool interactable = true;
   bool blocksRaycasts = true;
+  bool focusable = true;        ///< false below an UnfocusableGroup
   Color tint = Color::White();  ///< over this object's own graphics (a button's state colour)
   size_t firstElement = 0;
   size_t elementCount = 0;

@@ -1,11 +1,13 @@
 #include "platform/ui/ui_service.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/object/game_object.h"
 #include "platform/render/screen.h"
+#include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
@@ -42,26 +44,41 @@ void UiService::BeginFrame() {
   if (!input) return;
   const bool pointers = !input->touches().empty() || !router_.idle();
   const bool keys = input->anyKeyDown();
+  const bool navigation = keys || focus_.Wants(*input);
   // Nothing pressed and nothing held: no control can hear anything this frame.
-  if (!pointers && !keys) return;
+  if (!pointers && !navigation) return;
   Relayout();
   if (pointers) {
+    const std::vector<Touch>& touches = input->touches();
+    if (std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == Touch::Phase::Began; })) {
+      focus_.PointerUsed();
+    }
     router_.Route(*input, layout_);
     input->SettleVirtualButtons();
   }
-  if (keys) PressShortcuts(*input);
+  // A key press that the focus took does nothing else: its click may already have changed
+  // the screen the shortcuts were gathered on.
+  if (navigation && focus_.Update(*input, layout_, Time::unscaledTime())) {
+    input->UseKeyDown(KeyCode::Return);
+  } else if (keys) {
+    PressShortcuts(*input);
+  }
 }
 
-void UiService::PressShortcuts(const InputSystem& input) {
-  // Collected first: a click may open and close panels, and so change the pass.
-  std::vector<Ref<UiElement>> pressed;
+void UiService::PressShortcuts(InputSystem& input) {
+  // Collected first: a click may open and close panels, and so change the pass. Later
+  // nodes paint over earlier ones, so the last one found for a key is the topmost:
+  // Escape closes the panel in front, not every panel under it too. A cover passing over
+  // (a level's opening band) does not stop a key the way it stops a press.
+  std::map<KeyCode, Ref<UiElement>> pressed;
   for (const UiNode& node : layout_.nodes()) {
     for (UiElement* element : layout_.ElementsOf(node)) {
       std::optional<KeyCode> key = element->shortcut();
-      if (key && input.GetKeyDown(*key) && element->AcceptsPointer(node)) pressed.emplace_back(element);
+      if (key && input.GetKeyDown(*key) && element->AcceptsPointer(node)) pressed[*key] = element;
     }
   }
-  for (const Ref<UiElement>& element : pressed) {
+  for (const auto& [key, element] : pressed) {
+    input.UseKeyDown(key);
     if (UiElement* live = element.Get(); live && live->isActiveAndEnabled()) live->OnShortcut();
   }
 }
@@ -69,6 +86,7 @@ void UiService::PressShortcuts(const InputSystem& input) {
 void UiService::Draw() {
   Relayout();
   layout_.Paint(drawList_);
+  focus_.Paint(layout_, drawList_, Time::unscaledTime());
   for (DrawText& label : labels_) drawList_.commands.emplace_back(std::move(label));
   labels_.clear();
 }

@@ -4,7 +4,8 @@
 // canvases and routes the pointers to their controls, so on-screen controls feed the
 // virtual axes and buttons before the frame's hooks read them. In Draw (frame step 8,
 // after the world is painted) it lays out again and appends the canvases to the frame's
-// draw list, then the overlay labels of this frame, which it then forgets.
+// draw list, then the focus ring of the keyboard and gamepad (UiFocusNavigator), then the
+// overlay labels of this frame, which it then forgets.
 //
 // Pointer and screen positions are screen pixels with the origin at the top left and y
 // down, as the InputSystem, the automation's taps and the draw list give them.
@@ -15,6 +16,7 @@
 #include "platform/object/ref.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_focus_navigator.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_pointer_router.h"
 
@@ -39,10 +41,13 @@ class UiService final : public EngineService {
   void AddCanvas(Canvas* canvas);
   void RemoveCanvas(Canvas* canvas);
 
+  const UiFocusNavigator& focus() const { return focus_; }
+
  private:
   void Relayout();
-  /// Clicks the shown controls whose shortcut key went down this frame.
-  void PressShortcuts(const InputSystem& input);
+  /// Clicks, for each shortcut key that went down this frame, the topmost shown control
+  /// bound to it that takes presses, and uses the key up.
+  void PressShortcuts(InputSystem& input);
 
   Engine& engine_;
   DrawList& drawList_;
@@ -50,6 +55,7 @@ class UiService final : public EngineService {
   std::vector<Canvas*> sorted_;
   UiLayout layout_;
   UiPointerRouter router_;
+  UiFocusNavigator focus_;
   std::vector<DrawText> labels_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/engine/engine.h"
 #include "platform/input/input_system.h"
 
@@ -89,6 +91,13 @@ TEST_F(ControlsTest, PadButtonsStandInForKeysAndTheStickMoves) {
     Feed({PadButton(binding.button, true)});
     EXPECT_TRUE(input.GetKeyDown(binding.key)) << engine::KeyName(binding.key);
     Feed({PadButton(binding.button, false)});
+  }
+  for (auto [button, name] :
+       {std::pair{SDL_CONTROLLER_BUTTON_A, "Submit"}, std::pair{SDL_CONTROLLER_BUTTON_B, "Cancel"}}) {
+    Feed({PadButton(button, true)});
+    EXPECT_TRUE(input.GetButtonDown(name)) << name;  // the menus' confirm and back
+    Feed({PadButton(button, false)});
+    EXPECT_FALSE(input.GetButton(name)) << name;
   }
   Feed({Stick(SDL_CONTROLLER_AXIS_LEFTX, 32767), Stick(SDL_CONTROLLER_AXIS_LEFTY, -32767)});
   EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), 1.0f);
