@@ -14,6 +14,8 @@ void RegisterControlsComponents(engine::ComponentRegistry& registry) {
       .Method("CycleButtonSize", &ControlsLab::CycleButtonSize)
       .Method("CycleOpacity", &ControlsLab::CycleOpacity)
       .Method("ToggleLeftHanded", &ControlsLab::ToggleLeftHanded)
+      .Method("ToggleFloatingStick", &ControlsLab::ToggleFloatingStick)
+      .Method("ToggleAutoFire", &ControlsLab::ToggleAutoFire)
       .Method("ToggleVibration", &ControlsLab::ToggleVibration);
 }
 

@@ -32,6 +32,8 @@ void ControlsLab::Refresh() {
   Write(buttonSizeText, Percent(settings_.buttonSize));
   Write(opacityText, Percent(settings_.opacity));
   Write(handText, settings_.leftHanded ? "左手" : "右手");
+  Write(stickModeText, settings_.floatingStick ? "浮动" : "固定");
+  Write(autoFireText, settings_.autoFire ? "开" : "关");
   Write(vibrationText, settings_.vibration ? "开" : "关");
   engine::SetActiveIfSet(vibrationRow, engine::Haptics::Available());
 }
@@ -65,6 +67,18 @@ void ControlsLab::ToggleLeftHanded() {
   Changed();
 }
 
+void ControlsLab::ToggleFloatingStick() {
+  SoundManager::Click();
+  settings_.floatingStick = !settings_.floatingStick;
+  Changed();
+}
+
+void ControlsLab::ToggleAutoFire() {
+  SoundManager::Click();
+  settings_.autoFire = !settings_.autoFire;
+  Changed();
+}
+
 void ControlsLab::ToggleVibration() {
   SoundManager::Click();
   settings_.vibration = !settings_.vibration;
@@ -78,6 +92,8 @@ void ControlsLab::Fields(engine::FieldVisitor& v) {
   v("buttonSizeText", buttonSizeText);
   v("opacityText", opacityText);
   v("handText", handText);
+  v("stickModeText", stickModeText);
+  v("autoFireText", autoFireText);
   v("vibrationRow", vibrationRow);
   v("vibrationText", vibrationText);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // ControlsLab: the settings page where the player sets up the on-screen controls: stick
-// size, button size, opacity, a left-handed layout and, where the device has a motor,
-// vibration (its row is hidden elsewhere). Every change is saved at once; the next level
-// is laid out with it (ControlsLayout).
+// size, button size, opacity, a left-handed layout, a fixed or floating stick, auto-fire
+// and, where the device has a motor, vibration (its row is hidden elsewhere). Every change is saved at once; the next
+// level is laid out with it (ControlsLayout).
 #include "frontend/controls_settings.h"
 #include "platform/object/behaviour.h"
 #include "platform/object/ref.h"
@@ -17,6 +17,8 @@ class ControlsLab final : public engine::Behaviour {
   engine::Ref<engine::Text> buttonSizeText;
   engine::Ref<engine::Text> opacityText;
   engine::Ref<engine::Text> handText;
+  engine::Ref<engine::Text> stickModeText;
+  engine::Ref<engine::Text> autoFireText;
   engine::Ref<engine::GameObject> vibrationRow;
   engine::Ref<engine::Text> vibrationText;
 
@@ -25,6 +27,8 @@ class ControlsLab final : public engine::Behaviour {
   void CycleButtonSize();
   void CycleOpacity();
   void ToggleLeftHanded();
+  void ToggleFloatingStick();
+  void ToggleAutoFire();
   void ToggleVibration();
   void Fields(engine::FieldVisitor& v) override;
 

@@ -4,6 +4,7 @@
 
 #include "platform/content/field_visitor.h"
 #include "platform/object/game_object.h"
+#include "platform/ui/on_screen_stick.h"
 
 namespace evacgame {
 namespace {
@@ -16,7 +17,8 @@ void ControlsLayout::Remember(const engine::Ref<engine::UiRect>& rect, Kind kind
   engine::UiRect* ui = rect.Get();
   if (!ui) return;
   Authored control{rect, kind, false, ui->anchorMin, ui->anchorMax, ui->pivot, ui->anchoredPosition, ui->sizeDelta, {}};
-  control.mirrors = std::any_of(mirrored.begin(), mirrored.end(), [ui](const auto& m) { return m.Get() == ui; });
+  control.mirrors = kind == Kind::StickArea ||
+                    std::any_of(mirrored.begin(), mirrored.end(), [ui](const auto& m) { return m.Get() == ui; });
   for (engine::Image* image : ui->gameObject()->GetComponentsInChildren<engine::Image>(true))
     control.alphas.emplace_back(image, image->color.a);
   authored_.push_back(std::move(control));
@@ -25,6 +27,7 @@ void ControlsLayout::Remember(const engine::Ref<engine::UiRect>& rect, Kind kind
 void ControlsLayout::Remember() {
   remembered_ = true;
   Remember(stick, Kind::Stick);
+  Remember(stickArea, Kind::StickArea);
   for (const auto& button : buttons) Remember(button, Kind::Button);
   for (const auto& button : sideButtons) Remember(button, Kind::Side);
 }
@@ -56,10 +59,18 @@ void ControlsLayout::Place(const Authored& control, const ControlsSettings& sett
 void ControlsLayout::Apply(const ControlsSettings& settings) {
   if (!remembered_) Remember();
   for (const Authored& control : authored_) Place(control, settings);
+  SetStickMode(settings);
+}
+
+void ControlsLayout::SetStickMode(const ControlsSettings& settings) const {
+  const engine::UiRect* ui = stick.Get();
+  if (auto* control = ui ? ui->GetComponent<engine::OnScreenStick>() : nullptr)
+    control->floating = settings.floatingStick;
 }
 
 void ControlsLayout::Fields(engine::FieldVisitor& v) {
   v("stick", stick);
+  v("stickArea", stickArea);
   v("buttons", buttons);
   v("sideButtons", sideButtons);
   v("mirrored", mirrored);

@@ -5,8 +5,8 @@
 // the middle, where the fight is. The side buttons, stacked down the screen's edge under the
 // bar, keep their size and place, so the stack never runs into the bar. Every image fades to
 // the chosen opacity; left-handed, the mirrored controls change sides, the stick moving
-// stickInset further in, clear of the side stack. The layout as content made it is the
-// 100% one.
+// stickInset further in, clear of the side stack, and the floating stick's touch area
+// taking the other half of the screen. The layout as content made it is the 100% one.
 #include <vector>
 
 #include "frontend/controls_settings.h"
@@ -21,6 +21,8 @@ namespace evacgame {
 class ControlsLayout final : public engine::Behaviour {
  public:
   engine::Ref<engine::UiRect> stick;
+  /// Where a floating stick is picked up; it keeps its size and always changes sides.
+  engine::Ref<engine::UiRect> stickArea;
   std::vector<engine::Ref<engine::UiRect>> buttons;
   std::vector<engine::Ref<engine::UiRect>> sideButtons;
   /// Of the stick and the buttons, those that change sides for a left hand.
@@ -32,7 +34,7 @@ class ControlsLayout final : public engine::Behaviour {
   void Fields(engine::FieldVisitor& v) override;
 
  private:
-  enum class Kind { Stick, Button, Side };
+  enum class Kind { Stick, StickArea, Button, Side };
 
   struct Authored {
     engine::Ref<engine::UiRect> rect;
@@ -45,6 +47,7 @@ class ControlsLayout final : public engine::Behaviour {
   void Remember();
   void Remember(const engine::Ref<engine::UiRect>& rect, Kind kind);
   void Place(const Authored& control, const ControlsSettings& settings) const;
+  void SetStickMode(const ControlsSettings& settings) const;
 
   std::vector<Authored> authored_;
   bool remembered_ = false;

@@ -13,6 +13,8 @@ constexpr const char* kButtonSize = "ControlsButtonSize";
 constexpr const char* kOpacity = "ControlsOpacity";
 constexpr const char* kLeftHanded = "ControlsLeftHanded";
 constexpr const char* kVibration = "ControlsVibration";
+constexpr const char* kFloatingStick = "ControlsFloatingStick";
+constexpr const char* kAutoFire = "ControlsAutoFire";
 
 }  // namespace
 
@@ -39,6 +41,8 @@ ControlsSettings ControlsSettings::Load() {
   settings.opacity = Nearest(kOpacitySteps, engine::PlayerPrefs::GetInt(kOpacity, settings.opacity));
   settings.leftHanded = engine::PlayerPrefs::GetInt(kLeftHanded, 0) != 0;
   settings.vibration = engine::PlayerPrefs::GetInt(kVibration, 1) != 0;
+  settings.floatingStick = engine::PlayerPrefs::GetInt(kFloatingStick, 0) != 0;
+  settings.autoFire = engine::PlayerPrefs::GetInt(kAutoFire, 0) != 0;
   return settings;
 }
 
@@ -48,6 +52,8 @@ void ControlsSettings::Save() const {
   engine::PlayerPrefs::SetInt(kOpacity, opacity);
   engine::PlayerPrefs::SetInt(kLeftHanded, leftHanded ? 1 : 0);
   engine::PlayerPrefs::SetInt(kVibration, vibration ? 1 : 0);
+  engine::PlayerPrefs::SetInt(kFloatingStick, floatingStick ? 1 : 0);
+  engine::PlayerPrefs::SetInt(kAutoFire, autoFire ? 1 : 0);
 }
 
 void ControlsSettings::Pulse(int milliseconds) {

@@ -15,8 +15,10 @@ struct ControlsSettings {
   int stickSize = 100;
   int buttonSize = 100;
   int opacity = 100;
-  bool leftHanded = false;  ///< stick on the right, the action buttons on the left
-  bool vibration = true;    ///< where the device has a motor
+  bool leftHanded = false;     ///< stick on the right, the action buttons on the left
+  bool vibration = true;       ///< where the device has a motor
+  bool floatingStick = false;  ///< the stick comes to where the thumb lands
+  bool autoFire = false;       ///< the soldier shoots by himself at an enemy in line
 
   static ControlsSettings Load();
   void Save() const;

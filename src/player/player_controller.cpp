@@ -43,6 +43,7 @@ void PlayerController::Register() {
 
 void PlayerController::Start() {
   if (!anim) anim = GetComponentInChildren<engine::Animator>();
+  autoFire = ControlsSettings::Load().autoFire;
   Register();
   if (GunManager* guns = GunManager::Instance()) {
     gunTypeID = guns->getGunID();
@@ -92,7 +93,9 @@ bool PlayerController::ShootRequested() const {
   const engine::InputSystem& in = engine::InputSystem::Current();
   const GunTypeID* gun = gunTypeID.Get();
   const bool automatic = gun && gun->shootingMethob == ShootingMethob::AutoShoot;
-  return automatic ? in.GetButton("Shoot") : in.GetButtonDown("Shoot");
+  const bool pressed = automatic ? in.GetButton("Shoot") : in.GetButtonDown("Shoot");
+  // A semi-automatic gun fires again at its rate too: the setting stands for the finger.
+  return pressed || (autoFire && weaponState == WEAPON_STATE::GUN && EnemyInLine());
 }
 
 void PlayerController::Walk() {

@@ -51,6 +51,9 @@ class PlayerController : public engine::Behaviour, public ICanTakeDamage {
   Clip throwGrenadeSound;
   engine::Ref<HealthBarEnemyNew> healthBar;
   engine::Vec2 finalSpeed;  ///< this frame's displacement
+  /// Shoots by itself while an enemy stands in line ahead and a gun is in hand; from the
+  /// controls settings at start.
+  bool autoFire = false;
 
   /// Facing right is a rotation of 0 about the vertical axis, left one of 180.
   bool isFacingRight() const;
@@ -111,8 +114,11 @@ class PlayerController : public engine::Behaviour, public ICanTakeDamage {
   void Register();
   void CreateHealthBar();
   void ReadInput();
-  /// The shoot button as the gun in hand wants it: held for automatic guns, pressed otherwise.
+  /// The shoot button as the gun in hand wants it: held for automatic guns, pressed
+  /// otherwise; with auto-fire, also every frame an enemy is in line.
   bool ShootRequested() const;
+  /// Whether a straight shot from the muzzle along the facing would hit a target in range.
+  bool EnemyInLine() const;
   void Walk();
   /// Stops at a screen edge (and keeps the facing); otherwise turns towards the walk.
   void KeepInsideScreen();

@@ -107,6 +107,12 @@ engine::Vec2 PlayerController::FacingDirection() const {
   return isFacingRight() ? engine::Vec2{1.0f, 0.0f} : engine::Vec2{-1.0f, 0.0f};
 }
 
+bool PlayerController::EnemyInLine() const {
+  const engine::Vec2 facing = FacingDirection();
+  const engine::RaycastHit2D hit = engine::Physics2D::Raycast(FirePoint() - facing, facing, kShotRange, targetLayer);
+  return hit && hit.collider->GetComponent<ICanTakeDamage>() != nullptr;
+}
+
 engine::Routine PlayerController::FireCo() {
   co_await engine::NextFrame();
   const GunTypeID* gun = gunTypeID.Get();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/image.h"
+#include "platform/ui/on_screen_stick.h"
 #include "platform/ui/ui_test_scene.h"
 
 namespace evacgame {
@@ -22,8 +23,12 @@ class ControlsLayoutTest : public ::testing::Test {
     shoot = Control("ShootButton", canvas, {1, 1}, {-150, -150}, {180, 180}, 1.0f);
     side = Control("NextGunButton", canvas, {1, 1}, {-96, -300}, {130, 130}, 1.0f);
     knob = scene.MakeRect("Knob", stick->gameObject(), {})->AddComponent<engine::Image>();
+    stickControl = stick->gameObject()->AddComponent<engine::OnScreenStick>();
+    area = scene.MakeRect("StickArea", canvas, {{0, 0}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, -100}})
+               ->GetComponent<engine::UiRect>();
     layout = canvas->AddComponent<ControlsLayout>();
     layout->stick = stick;
+    layout->stickArea = area;
     layout->buttons = {shoot};
     layout->sideButtons = {side};
     layout->mirrored = {stick, shoot};
@@ -51,6 +56,8 @@ class ControlsLayoutTest : public ::testing::Test {
   engine::UiRect* shoot = nullptr;
   engine::UiRect* side = nullptr;
   engine::Image* knob = nullptr;
+  engine::OnScreenStick* stickControl = nullptr;
+  engine::UiRect* area = nullptr;
   ControlsLayout* layout = nullptr;
 };
 
@@ -70,6 +77,23 @@ TEST_F(ControlsLayoutTest, SizesOpacityAndALeftHandComeFromTheAuthoredLayout) {
   EXPECT_EQ(shoot->rect(), Box({1280 - 150, 720 - 150}, 180));
   EXPECT_FLOAT_EQ(Alpha(stick), 0.85f);
   EXPECT_FLOAT_EQ(knob->color.a, 1.0f);
+}
+
+TEST_F(ControlsLayoutTest, TheStickFloatsByTheSettingAndItsAreaTakesTheStickSideOfTheScreen) {
+  EXPECT_FALSE(stickControl->floating);
+  ControlsSettings floating;
+  floating.floatingStick = true;
+  floating.stickSize = 120;  // the area keeps its size
+  Placed(floating);
+  EXPECT_TRUE(stickControl->floating);
+  EXPECT_EQ(area->rect(), (Rect{0, 100, 640, 620}));
+
+  floating.leftHanded = true;
+  Placed(floating);
+  EXPECT_EQ(area->rect(), (Rect{640, 100, 640, 620}));
+  Placed({});
+  EXPECT_FALSE(stickControl->floating);
+  EXPECT_EQ(area->rect(), (Rect{0, 100, 640, 620}));
 }
 
 }  // namespace

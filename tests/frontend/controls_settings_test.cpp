@@ -32,6 +32,8 @@ TEST_F(ControlsSettingsTest, ARoundTripKeepsEverySettingAndOddStoredValuesReadAs
   EXPECT_EQ(fresh.stickSize, 100);
   EXPECT_EQ(fresh.opacity, 100);
   EXPECT_FALSE(fresh.leftHanded);
+  EXPECT_FALSE(fresh.floatingStick);
+  EXPECT_FALSE(fresh.autoFire);
 
   ControlsSettings{80, 120, 60, true}.Save();
   const ControlsSettings again = ControlsSettings::Load();
@@ -56,9 +58,13 @@ TEST_F(ControlsSettingsTest, ThePageCyclesEachSettingWrapsAroundAndSavesEveryCha
   auto* lab = page->AddComponent<ControlsLab>();
   lab->opacityText = engine::GameObject::Create("Opacity")->AddComponent<engine::Text>();
   lab->handText = engine::GameObject::Create("Hand")->AddComponent<engine::Text>();
+  lab->stickModeText = engine::GameObject::Create("StickMode")->AddComponent<engine::Text>();
+  lab->autoFireText = engine::GameObject::Create("AutoFire")->AddComponent<engine::Text>();
   lab->Show(true);
   EXPECT_EQ(lab->opacityText->text(), "100%");
   EXPECT_EQ(lab->handText->text(), "右手");
+  EXPECT_EQ(lab->stickModeText->text(), "固定");
+  EXPECT_EQ(lab->autoFireText->text(), "关");
 
   lab->CycleOpacity();  // past the last step, back to the first
   EXPECT_EQ(lab->opacityText->text(), "40%");
@@ -68,6 +74,13 @@ TEST_F(ControlsSettingsTest, ThePageCyclesEachSettingWrapsAroundAndSavesEveryCha
   EXPECT_EQ(lab->handText->text(), "左手");
   EXPECT_EQ(ControlsSettings::Load().opacity, 60);
   EXPECT_TRUE(ControlsSettings::Load().leftHanded);
+
+  lab->ToggleFloatingStick();
+  lab->ToggleAutoFire();
+  EXPECT_EQ(lab->stickModeText->text(), "浮动");
+  EXPECT_EQ(lab->autoFireText->text(), "开");
+  EXPECT_TRUE(ControlsSettings::Load().floatingStick);
+  EXPECT_TRUE(ControlsSettings::Load().autoFire);
 }
 
 struct MotorLog final : engine::HapticsBackend {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "frontend/controls_settings.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/math/mathf.h"
@@ -52,6 +54,37 @@ TEST(PlayerFiringTest, ShotsKeepToTheGunsRateAndTriggerKind) {
     EXPECT_EQ(level.Played("Sounds/Fire"), static_cast<size_t>(c.shots));
     EXPECT_EQ(level.Shown("Tracer").size(), static_cast<size_t>(c.shots));
     EXPECT_EQ(level.Shown("Shell").size(), static_cast<size_t>(c.shots));
+  }
+}
+
+TEST(PlayerFiringTest, AutoFireShootsAtTheGunsRateOnlyWhileAnEnemyIsInLineAhead) {
+  struct Case {
+    const char* what;
+    bool autoFire;
+    std::optional<engine::Vec2> enemy;  // the muzzle is at (0.8, -1), facing right
+    int shots;                          // in a second with a single-shot gun
+  };
+  const Case cases[] = {
+      {"an enemy ahead", true, engine::Vec2{5, -1}, 5},
+      {"no enemy", true, std::nullopt, 0},
+      {"an enemy behind", true, engine::Vec2{-5, -1}, 0},
+      {"an enemy ahead in another lane", true, engine::Vec2{5, 2}, 0},
+      {"an enemy ahead with auto-fire off", false, engine::Vec2{5, -1}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerLevel level;
+    ControlsSettings settings;
+    settings.autoFire = c.autoFire;
+    settings.Save();
+    ASSERT_TRUE(level.Open());
+    GunTypeID* gun = level.Arm("Single");
+    test::DamageProbe* enemy = c.enemy ? level.AddTarget("Enemy", *c.enemy) : nullptr;
+    level.Step(60);
+    EXPECT_EQ(kFull - gun->bullet(), c.shots);
+    if (enemy) {
+      EXPECT_EQ(enemy->taken.size(), static_cast<size_t>(c.shots));
+    }
   }
 }
 

@@ -408,12 +408,14 @@ CONTROLS_ROWS = [("StickSize", "摇杆大小", "CycleStickSize", "stickSizeText"
                  ("ButtonSize", "按钮大小", "CycleButtonSize", "buttonSizeText", "100%"),
                  ("Opacity", "透明度", "CycleOpacity", "opacityText", "100%"),
                  ("Hand", "惯用手", "ToggleLeftHanded", "handText", "右手"),
+                 ("StickMode", "摇杆位置", "ToggleFloatingStick", "stickModeText", "固定"),
+                 ("AutoFire", "自动射击", "ToggleAutoFire", "autoFireText", "关"),
                  ("Vibration", "振动", "ToggleVibration", "vibrationText", "开")]
 
 
 def controls_row(index, row):
     name, caption, method, value_id, value = row
-    y = 150 + index * 84
+    y = 142 + index * 68
     return [label(name + "Caption", rect((0.5, 0), pos=(-130, y), size=(260, 60)), caption, 30, CREAM),
             flat_button(method, rect((0.5, 0), pos=(140, y), size=(200, 64)), value, lab_call(method), size=30,
                         caption_id=value_id)]
@@ -424,7 +426,7 @@ def controls_panel():
     rows = [part for index, row in enumerate(CONTROLS_ROWS[:-1]) for part in controls_row(index, row)]
     vibration = node("VibrationRow", rect((0, 0), (1, 0), size=(0, 0), pivot=(0.5, 0)), id="vibrationRow",
                      children=controls_row(len(CONTROLS_ROWS) - 1, CONTROLS_ROWS[-1]))
-    return dimmed("Controls", [board("Board", rect(size=(620, 580)), "操控", rows + [vibration,
+    return dimmed("Controls", [board("Board", rect(size=(620, 620)), "操控", rows + [vibration,
         round_button("CloseButton", rect((1, 0), pos=(-16, 16), size=(72, 72), pivot=(1, 0)), "Sprites/Menu/Button_Close",
                      lab_call("Show", boolArg=False), shortcut="Escape")])], id="controlsPanel", active=False)
 

@@ -8,25 +8,49 @@
 #include "platform/ui/ui_rect.h"
 
 namespace engine {
+namespace {
+
+Vec2 Centre(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
+
+}  // namespace
 
 void OnScreenStick::OnPointerDown(const UiPointer& pointer) {
-  held_ = true;
+  if (floating) {
+    Land(pointer);
+  } else if (!holder_) {
+    Take(Centre(pointer.rect), pointer);
+  }
+}
+
+void OnScreenStick::Land(const UiPointer& pointer) {
+  UiRect* ui = GetComponent<UiRect>();
+  if (!floating || holder_ || !ui || !isActiveAndEnabled()) return;
+  restingAt_ = ui->anchoredPosition;
+  ui->anchoredPosition += (pointer.position - Centre(ui->rect())) / std::max(pointer.scale, 1e-6f);
+  Take(pointer.position, pointer);
+}
+
+void OnScreenStick::Take(Vec2 origin, const UiPointer& pointer) {
+  holder_ = pointer.id;
+  origin_ = origin;
   Follow(pointer);
 }
 
-void OnScreenStick::OnPointerDrag(const UiPointer& pointer) { Follow(pointer); }
+void OnScreenStick::OnPointerDrag(const UiPointer& pointer) {
+  if (HeldBy(pointer)) Follow(pointer);
+}
 
-void OnScreenStick::OnPointerUp(const UiPointer& /*pointer*/, bool /*over*/) { Release(); }
+void OnScreenStick::OnPointerUp(const UiPointer& pointer, bool /*over*/) {
+  if (HeldBy(pointer)) Release();
+}
 
 void OnScreenStick::OnDisable() {
-  if (held_) Release();
+  if (holder_) Release();
 }
 
 void OnScreenStick::Follow(const UiPointer& pointer) {
-  const Rect& r = pointer.rect;
-  Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
   float range = std::max(movementRange, 1e-3f);
-  Vec2 offset = (pointer.position - centre) / std::max(pointer.scale, 1e-6f);
+  Vec2 offset = (pointer.position - origin_) / std::max(pointer.scale, 1e-6f);
   if (offset.Length() > range) offset = offset.Normalized() * range;
   if (UiRect* k = knob.Get()) k->anchoredPosition = offset;
   Vec2 v = offset / range;
@@ -39,8 +63,10 @@ void OnScreenStick::Follow(const UiPointer& pointer) {
 }
 
 void OnScreenStick::Release() {
-  held_ = false;
+  holder_.reset();
   if (UiRect* k = knob.Get()) k->anchoredPosition = {};
+  if (UiRect* ui = GetComponent<UiRect>(); ui && restingAt_) ui->anchoredPosition = *restingAt_;
+  restingAt_.reset();
   InputSystem& input = InputSystem::Current();
   input.SetVirtualAxis(horizontalAxis, 0.0f);
   input.SetVirtualAxis(verticalAxis, 0.0f);
@@ -52,6 +78,7 @@ void OnScreenStick::Fields(FieldVisitor& v) {
   v("knob", knob);
   v("horizontalAxis", horizontalAxis);
   v("verticalAxis", verticalAxis);
+  v("floating", floating);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/on_screen_button.h"
 #include "platform/ui/on_screen_stick.h"
+#include "platform/ui/on_screen_stick_area.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_rect.h"
@@ -23,6 +24,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Slider>("Slider").Method("SetValue", &Slider::SetValue);
   registry.Register<Button>("Button").Method("Click", &Button::Click);
   registry.Register<OnScreenStick>("OnScreenStick");
+  registry.Register<OnScreenStickArea>("OnScreenStickArea");
   registry.Register<OnScreenButton>("OnScreenButton");
   registry.Register<UnfocusableGroup>("UnfocusableGroup");
 }
