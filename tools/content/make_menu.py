@@ -508,7 +508,7 @@ def home():
                      home_call("ShowChooseWeapon", boolArg=False), shortcut="Escape"),
         coin_box("Coins", rect((0, 0), pos=(96, 36), size=(240, 64), pivot=(0, 0)), "coinsChoice")]}
     return {"id": "home", "name": "HomeMenu", "layer": "UI",
-            "components": [{"type": "Canvas"}, FILL, {"type": "MainMenuHomeScene", "fields": fields},
+            "components": [{"type": "Canvas", "fields": {"expand": True}}, FILL, {"type": "MainMenuHomeScene", "fields": fields},
                            {"type": "ShopRangeReturn",
                             "fields": {"shop": "#shop", "keptPanels": ["#mapUI", "#gunChoice"]}}],
             "children": [start_panel(), test_panel(), map_panel(), choice_window, shop_window, settings_panel(),

@@ -108,7 +108,7 @@ def canvas():
     back = flat_button("BackButton", rect((1, 0), pos=(-24, 24), size=(260, 84), pivot=(1, 0)), "返回商店",
                        [call("#range", "FiringRange", "Back")], BLUE, 36, shortcut="Escape")
     return {"id": "range", "name": "RangeMenu", "layer": "UI",
-            "components": [{"type": "Canvas"}, FILL, {"type": "MenuManager", "fields": menu},
+            "components": [{"type": "Canvas", "fields": {"expand": True}}, FILL, {"type": "MenuManager", "fields": menu},
                            {"type": "FiringRange", "fields": range_fields}],
             "children": [figures_board(), title, back] + controls() + [tip_line(), loading_panel()]}
 

@@ -15,10 +15,9 @@
 #include "platform/math/vec2.h"
 #include "platform/object/ref.h"
 #include "platform/ui/ui_element.h"
+#include "platform/ui/ui_rect.h"  // a Ref needs its complete type
 
 namespace engine {
-
-class UiRect;
 
 class OnScreenStick final : public UiElement {
  public:
