@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Writes the levels of world 1: content/resources/Levels/Level 1.json .. Level 10.json.
+"""Writes the levels: content/resources/Levels/Level 1.json .. Level 30.json, ten to a world
+(1 the suburb, 2 the industrial zone, 3 the harbour).
 
 Each level is described below in a few lines and this script spells it out as the level's
 content object. Run from anywhere: /usr/bin/python3 tools/levels/make_levels.py [--check]
@@ -25,7 +26,7 @@ y -3.65 and -0.8; he starts at x -2.5. What a description holds:
                wave still spawns takes over that wave's remaining groups: so every
                trigger but the last locks, and the next lies beyond its lock, where the
                soldier comes only once it is cleared. The script refuses other layouts.
-  props        barrels: (kind, x, y) with kind Explosive or Wood.
+  props        barrels: (kind, x, y) with kind Explosive, Wood, GasCylinder or CargoCrate.
   pickups      (kind, x, y): Coin, Ammo, Health, Gun_Shotgun, Gun_MachineGun. coins(x, y, n)
                lays a short row.
   helicopter   x of the helicopter that ends the level (it stands at y -2).
@@ -52,11 +53,15 @@ HELICOPTER_REACH = 2.5  # the soldier touches its box this far left of it
 FENCE_FOOT_Y = -3.95  # just below the street, so the fence runs across all of it
 
 
+# Kinds whose art is still being drawn play as their nearest finished kind meanwhile.
+STAND_IN = {"GasCylinder": "Explosive", "CargoCrate": "Wood", "Juggernaut": "Warlord", "Overlord": "Warlord"}
+
+
 def group(side, kinds, count, wait=2.0, rate=(1.0, 2.0), hp=0.0, speed=0.0, dmg=0.0):
     return {
         "spawnPos": SIDES[side],
         "wait": wait,
-        "enemy": ["Enemies/" + kind for kind in kinds.split()],
+        "enemy": ["Enemies/" + STAND_IN.get(kind, kind) for kind in kinds.split()],
         "numberEnemy": count,
         "rateMin": rate[0],
         "rateMax": rate[1],
@@ -285,6 +290,413 @@ LEVELS = [
            ("Ammo", 33.0, -1.3), ("Health", 36.0, -3.2), ("Health", 28.0, -1.2)],
         helicopter=47.0,
     ),
+    # World 2, the industrial zone: Gunners and Hazmats on every street, the heavies in pairs,
+    # and every kind a little tougher each level.
+    # 11: into the plant: the mix of world 1's middle, a fifth tougher, Gunners from the start.
+    dict(
+        info="进入工业区！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Gunner", 4, wait=1.0, rate=(1.5, 2.5), hp=0.2), start=True, wait=1.0),
+            trigger(15.0, group("LR", "Grunt Runner", 4, wait=1.0, rate=(1.0, 2.0), hp=0.2),
+                    group("R", "Hazmat Gunner", 3, wait=2.0, hp=0.2), group("MID", "Grunt", 3, wait=2.0, hp=0.2),
+                    lock=(7.0, 8.0)),
+            trigger(31.0, group("R", "Brute", 1, wait=1.0), group("L", "Runner Grunt", 4, wait=2.0, hp=0.2),
+                    group("R", "Gunner", 3, wait=2.0, hp=0.2)),
+        ],
+        props=[("GasCylinder", 20.0, -1.6), ("GasCylinder", 34.0, -2.6), ("Wood", 9.0, -3.0), ("Wood", 27.0, -1.3)],
+        pickups=coins(2.0, -2.2) + coins(12.0, -3.0) + coins(25.0, -1.6) + coins(38.0, -2.4)
+        + [("Ammo", 10.0, -2.0), ("Gun_Shotgun", 18.0, -3.0), ("Health", 29.0, -2.2), ("Ammo", 40.0, -1.4)],
+        helicopter=46.0,
+    ),
+    # 12: the girl across the yards, Runners coming at her from behind.
+    dict(
+        info="带女孩穿过工厂！",
+        mission=GIRL,
+        girl=(-4.0, -1.8),
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner", 4, wait=1.5, rate=(1.5, 2.5), hp=0.2), start=True, wait=1.0),
+            trigger(15.0, group("L", "Runner", 4, wait=1.0, rate=(0.8, 1.5), hp=0.2),
+                    group("R", "Gunner Grunt", 4, wait=2.0, hp=0.2), group("MID", "Hazmat", 2, wait=2.0),
+                    lock=(7.0, 8.0)),
+            trigger(31.0, group("LR", "Grunt Runner Hazmat", 5, wait=1.0, rate=(1.0, 2.0), hp=0.25),
+                    group("R", "Bloater", 2, wait=2.0, rate=(2.0, 3.0)), group("MID", "Grunt", 3, wait=2.0, hp=0.25)),
+        ],
+        props=[("GasCylinder", 21.0, -2.4), ("Explosive", 36.0, -1.4), ("Wood", 8.0, -1.4), ("Wood", 26.0, -3.1)],
+        pickups=coins(3.0, -1.4) + coins(12.0, -2.8) + coins(24.0, -1.6) + coins(39.0, -3.0)
+        + [("Gun_Shotgun", 6.0, -2.6), ("Ammo", 19.0, -3.0), ("Health", 28.0, -1.4), ("Ammo", 41.0, -2.0)],
+        helicopter=46.0,
+    ),
+    # 13: the plant's gate to hold: Brutes among them now, and Gunners that shoot at it.
+    dict(
+        info="守住工厂大门！",
+        mission=FENCE,
+        fence=27.0,
+        fence_health=800,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Gunner", 3, wait=1.0, rate=(2.0, 3.0), hp=0.2), start=True, wait=1.0),
+            trigger(24.0, group("R", "Grunt Runner", 5, wait=1.0, rate=(1.0, 2.0), hp=0.25),
+                    group("R", "Brute", 1, wait=2.0), group("R", "Gunner Hazmat", 4, wait=2.0, rate=(1.5, 2.5), hp=0.25),
+                    group("R", "Bloater Grunt", 4, wait=2.0, rate=(1.5, 2.5), hp=0.25),
+                    group("R", "Runner Grunt", 5, wait=2.0, rate=(0.8, 1.5), hp=0.25), lock=(6.0, 8.0)),
+        ],
+        props=[("GasCylinder", 29.0, -1.6), ("GasCylinder", 29.3, -3.0), ("Wood", 12.0, -2.8)],
+        pickups=coins(4.0, -2.0) + coins(14.0, -1.4) + coins(21.0, -3.0)
+        + [("Ammo", 17.0, -2.0), ("Gun_MachineGun", 22.0, -3.2), ("Health", 24.5, -1.2), ("Ammo", 20.0, -1.4)],
+        helicopter=46.0,
+    ),
+    # 14: seventy-five seconds among the sheds, from every side and out of the ground.
+    dict(
+        info="坚持七十五秒！",
+        mission=SURVIVOR,
+        timer=75.0,
+        waves=[
+            trigger(-4.0, group("LR", "Grunt Runner", 5, wait=1.0, rate=(0.8, 1.5), hp=0.25, dmg=0.2),
+                    group("R", "Gunner Hazmat", 4, wait=2.0, rate=(1.0, 2.0), hp=0.2),
+                    group("MID", "Grunt", 4, wait=2.0, rate=(0.6, 1.2), hp=0.25),
+                    group("L", "Brute", 1, wait=2.0),
+                    group("LR", "Runner", 5, wait=2.0, rate=(0.6, 1.0), speed=0.3, dmg=0.2),
+                    group("R", "Bloater Gunner", 4, wait=2.0, rate=(1.0, 2.0), hp=0.3),
+                    group("MID", "Grunt Runner Hazmat", 5, wait=2.0, rate=(0.8, 1.5), hp=0.3, dmg=0.2),
+                    group("LR", "Grunt Gunner", 5, wait=2.0, rate=(0.8, 1.5), hp=0.3, dmg=0.2),
+                    start=True, wait=1.0),
+        ],
+        props=[("GasCylinder", 8.5, -1.6), ("Explosive", -4.0, -3.0), ("Wood", 3.0, -3.2)],
+        pickups=coins(0.0, -1.4) + coins(5.0, -2.9) + coins(9.0, -1.3)
+        + [("Ammo", 1.5, -2.0), ("Health", 6.0, -1.2), ("Gun_MachineGun", 9.0, -3.0), ("Health", 2.5, -3.2)],
+        helicopter=4.0,
+    ),
+    # 15: two Brutes side by side behind the steam: the gas cylinders are where they walk.
+    dict(
+        info="用气罐对付壮汉！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner Gunner", 5, wait=1.0, rate=(1.2, 2.2), hp=0.3), start=True, wait=1.0),
+            trigger(16.0, group("R", "Brute", 2, wait=1.0, rate=(2.0, 3.0)), group("LR", "Grunt Runner", 4, wait=3.0, hp=0.3),
+                    group("MID", "Hazmat", 3, wait=2.0, hp=0.3), lock=(7.0, 8.0)),
+            trigger(32.0, group("R", "Brute Bloater", 2, wait=1.0), group("L", "Runner", 4, wait=2.0, speed=0.2, hp=0.3),
+                    group("R", "Gunner Hazmat", 4, wait=2.0, hp=0.3), lock=(7.0, 8.0)),
+        ],
+        props=[("GasCylinder", 20.5, -2.0), ("GasCylinder", 21.0, -2.7), ("GasCylinder", 36.5, -1.8),
+               ("Explosive", 37.0, -2.6), ("Wood", 10.0, -1.4)],
+        pickups=coins(2.0, -2.2) + coins(12.0, -3.1) + coins(27.0, -1.4) + coins(42.0, -2.6)
+        + [("Gun_Shotgun", 8.0, -2.2), ("Ammo", 26.0, -3.0), ("Health", 29.0, -1.5), ("Ammo", 41.0, -1.4)],
+        helicopter=47.0,
+    ),
+    # 16: the girl again, through Bloaters that burst and Gunners on the gantries.
+    dict(
+        info="保护女孩，穿过管道区！",
+        mission=GIRL,
+        girl=(-4.0, -1.8),
+        waves=[
+            trigger(-4.0, group("R", "Grunt Gunner", 4, wait=1.0, rate=(1.5, 2.5), hp=0.3), start=True, wait=1.0),
+            trigger(15.0, group("R", "Bloater", 3, wait=1.0, rate=(2.0, 3.0), hp=0.2),
+                    group("L", "Runner Grunt", 4, wait=2.0, hp=0.3), group("R", "Gunner", 3, wait=2.0, hp=0.3),
+                    lock=(7.0, 8.0)),
+            trigger(31.0, group("MID", "Grunt Hazmat", 4, wait=1.0, hp=0.3), group("LR", "Bloater Runner", 4, wait=2.0, hp=0.3),
+                    group("R", "Gunner Hazmat", 4, wait=2.0, hp=0.3), group("L", "Brute", 1, wait=2.0),
+                    lock=(7.0, 8.0)),
+        ],
+        props=[("GasCylinder", 20.0, -2.2), ("GasCylinder", 36.0, -1.4), ("Wood", 9.0, -1.4), ("Wood", 27.0, -3.0)],
+        pickups=coins(3.0, -1.4) + coins(12.0, -2.8) + coins(25.0, -1.6) + coins(41.0, -3.0)
+        + [("Gun_MachineGun", 7.0, -2.6), ("Ammo", 23.0, -3.0), ("Health", 29.0, -1.4), ("Ammo", 40.0, -2.0)],
+        helicopter=46.0,
+    ),
+    # 17: the warehouse door against a longer siege with Brutes in it.
+    dict(
+        info="守住仓库大门！",
+        mission=FENCE,
+        fence=27.0,
+        fence_health=900,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner", 4, wait=1.0, rate=(1.5, 2.5), hp=0.3), start=True, wait=1.0),
+            trigger(24.0, group("R", "Grunt Gunner", 5, wait=1.0, rate=(1.0, 2.0), hp=0.3),
+                    group("R", "Brute", 2, wait=2.0, rate=(3.0, 4.0)),
+                    group("R", "Hazmat Runner", 5, wait=2.0, rate=(1.0, 2.0), hp=0.3, dmg=0.2),
+                    group("R", "Bloater Gunner", 4, wait=2.0, rate=(1.5, 2.5), hp=0.3),
+                    group("R", "Runner Grunt", 6, wait=2.0, rate=(0.6, 1.2), hp=0.3, dmg=0.2),
+                    group("R", "Brute Bloater", 2, wait=2.0), lock=(6.0, 8.0)),
+        ],
+        props=[("GasCylinder", 29.0, -1.6), ("GasCylinder", 29.3, -3.0), ("GasCylinder", 31.0, -2.2), ("Wood", 12.0, -2.8)],
+        pickups=coins(4.0, -2.0) + coins(14.0, -1.4) + coins(21.0, -3.0)
+        + [("Ammo", 17.0, -2.0), ("Gun_MachineGun", 22.0, -3.2), ("Health", 24.5, -1.2), ("Ammo", 20.0, -1.4)],
+        helicopter=46.0,
+    ),
+    # 18: the long street of the plant, four held stretches, every kind tougher and harder hitting.
+    dict(
+        info="冲过炼钢厂！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner Gunner", 5, wait=1.0, rate=(1.2, 2.2), hp=0.35, dmg=0.1),
+                    start=True, wait=1.0),
+            trigger(12.0, group("LR", "Bloater Hazmat", 3, wait=1.0, rate=(1.5, 2.5), hp=0.35),
+                    group("MID", "Grunt Runner", 4, wait=2.0, hp=0.35, dmg=0.1), lock=(7.0, 8.0)),
+            trigger(22.0, group("R", "Brute", 2, wait=1.0, rate=(3.0, 4.0)),
+                    group("L", "Gunner Runner", 4, wait=2.0, hp=0.35), lock=(7.0, 7.0)),
+            trigger(32.0, group("LR", "Grunt Runner Hazmat", 5, wait=1.0, rate=(1.0, 2.0), hp=0.35, dmg=0.1),
+                    group("R", "Gunner", 3, wait=2.0, hp=0.35), group("MID", "Bloater Grunt", 3, wait=2.0, hp=0.35),
+                    lock=(8.0, 8.0)),
+        ],
+        props=[("GasCylinder", 8.0, -1.4), ("GasCylinder", 18.0, -3.0), ("GasCylinder", 29.0, -1.6),
+               ("Explosive", 38.0, -2.2), ("Wood", 21.0, -1.3), ("Wood", 35.0, -3.2)],
+        pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0) + coins(42.0, -1.8)
+        + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
+           ("Ammo", 33.0, -1.3), ("Health", 36.0, -1.4)],
+        helicopter=47.0,
+    ),
+    # 19: ninety seconds in the boiler yard, the last siege before the plant's giant.
+    dict(
+        info="在锅炉房坚持九十秒！",
+        mission=SURVIVOR,
+        timer=90.0,
+        waves=[
+            trigger(-4.0, group("LR", "Grunt Runner", 5, wait=1.0, rate=(0.8, 1.5), hp=0.35, dmg=0.25),
+                    group("R", "Gunner Hazmat", 4, wait=2.0, rate=(1.0, 2.0), hp=0.3),
+                    group("MID", "Grunt", 4, wait=2.0, rate=(0.6, 1.2), hp=0.35, dmg=0.25),
+                    group("L", "Brute Bloater", 2, wait=2.0),
+                    group("LR", "Runner", 6, wait=2.0, rate=(0.6, 1.0), speed=0.3, dmg=0.25),
+                    group("R", "Bloater Gunner", 4, wait=2.0, rate=(1.0, 2.0), hp=0.35),
+                    group("MID", "Grunt Runner Hazmat", 5, wait=2.0, rate=(0.8, 1.5), hp=0.35, dmg=0.25),
+                    group("LR", "Brute Grunt", 3, wait=2.0, rate=(1.5, 2.5), hp=0.25),
+                    group("LR", "Grunt Runner Gunner", 6, wait=2.0, rate=(0.8, 1.5), hp=0.35, dmg=0.25),
+                    start=True, lock=(1.0, 17.0), wait=1.0),
+        ],
+        props=[("GasCylinder", 3.0, -1.4), ("GasCylinder", 11.0, -3.2), ("Explosive", 11.5, -1.3), ("Wood", 7.0, -3.3)],
+        pickups=coins(0.0, -2.4) + coins(8.0, -1.3)
+        + [("Gun_Shotgun", 4.0, -2.2), ("Ammo", 9.0, -3.0), ("Health", 2.0, -3.3), ("Ammo", 0.5, -1.2),
+           ("Health", 10.5, -1.4)]
+        + coins(5.0, -3.3, 4) + coins(1.0, -1.2, 4) + [("Gun_MachineGun", 6.0, -1.6)],
+        helicopter=9.5,
+    ),
+    # 20: the plant's giant before the helicopter, his escort first and Gunners after him.
+    dict(
+        info="击败钢铁巨人，登上直升机！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner Gunner", 5, wait=1.0, rate=(1.5, 2.5), hp=0.35), start=True, wait=1.0),
+            trigger(12.0, group("LR", "Bloater Hazmat", 3, wait=1.0, rate=(1.5, 2.5), hp=0.35),
+                    group("MID", "Grunt Runner", 4, wait=2.0, hp=0.35), lock=(7.0, 8.0)),
+            trigger(22.0, group("R", "Brute", 2, wait=1.0, rate=(4.0, 5.0)),
+                    group("L", "Gunner Runner", 4, wait=3.0, hp=0.35), lock=(7.0, 7.0)),
+            trigger(32.0, group("LR", "Grunt Runner", 4, wait=2.0, rate=(1.5, 2.5), hp=0.35),
+                    group("MID", "Grunt Hazmat", 4, wait=2.0, hp=0.35), group("R", "Juggernaut", 1, wait=3.0),
+                    group("L", "Gunner", 3, wait=6.0, rate=(2.0, 3.0), hp=0.35), lock=(8.0, 9.0)),
+        ],
+        props=[("GasCylinder", 8.0, -1.4), ("GasCylinder", 18.0, -3.0), ("GasCylinder", 29.0, -1.6),
+               ("GasCylinder", 39.0, -2.2), ("GasCylinder", 39.5, -3.0), ("Wood", 21.0, -1.3)],
+        pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0)
+        + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
+           ("Ammo", 33.0, -1.3), ("Health", 36.0, -3.2), ("Health", 28.0, -1.2)],
+        helicopter=47.0,
+    ),
+    # World 3, the harbour: the mixes of world 2 at half as much health again, faster and
+    # harder hitting, Brutes and Bloaters in every fight, and the harbour's chief at the end.
+    # 21: off the ships: Gunners along the quay and Runners between the crates.
+    dict(
+        info="登上码头！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Gunner Runner", 5, wait=1.0, rate=(1.2, 2.2), hp=0.5), start=True, wait=1.0),
+            trigger(15.0, group("LR", "Runner Hazmat", 5, wait=1.0, rate=(1.0, 2.0), hp=0.5, speed=0.1),
+                    group("R", "Brute", 1, wait=2.0), group("MID", "Grunt Gunner", 4, wait=2.0, hp=0.5),
+                    lock=(7.0, 8.0)),
+            trigger(31.0, group("R", "Bloater Brute", 2, wait=1.0, rate=(2.0, 3.0)),
+                    group("L", "Runner Grunt", 5, wait=2.0, hp=0.5, dmg=0.2), group("R", "Gunner", 4, wait=2.0, hp=0.5)),
+        ],
+        props=[("CargoCrate", 9.0, -3.0), ("CargoCrate", 27.0, -1.3), ("Explosive", 20.0, -1.6), ("Explosive", 34.0, -2.6)],
+        pickups=coins(2.0, -2.2) + coins(12.0, -3.0) + coins(25.0, -1.6) + coins(38.0, -2.4)
+        + [("Ammo", 10.0, -2.0), ("Gun_MachineGun", 18.0, -3.0), ("Health", 29.0, -2.2), ("Ammo", 40.0, -1.4)],
+        helicopter=46.0,
+    ),
+    # 22: the dock gate against Brutes and Bloaters, Gunners shooting over them.
+    dict(
+        info="守住码头大门！",
+        mission=FENCE,
+        fence=27.0,
+        fence_health=1000,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Gunner", 4, wait=1.0, rate=(1.5, 2.5), hp=0.5), start=True, wait=1.0),
+            trigger(24.0, group("R", "Grunt Runner", 5, wait=1.0, rate=(1.0, 2.0), hp=0.5, dmg=0.2),
+                    group("R", "Brute Bloater", 2, wait=2.0, rate=(2.5, 3.5)),
+                    group("R", "Gunner Hazmat", 5, wait=2.0, rate=(1.2, 2.2), hp=0.5),
+                    group("R", "Bloater Grunt", 4, wait=2.0, rate=(1.5, 2.5), hp=0.5),
+                    group("R", "Runner Grunt", 6, wait=2.0, rate=(0.6, 1.2), hp=0.5, dmg=0.2),
+                    group("R", "Brute", 2, wait=2.0, rate=(3.0, 4.0)), lock=(6.0, 8.0)),
+        ],
+        props=[("Explosive", 29.0, -1.6), ("Explosive", 29.3, -3.0), ("CargoCrate", 12.0, -2.8), ("CargoCrate", 20.5, -1.3)],
+        pickups=coins(4.0, -2.0) + coins(14.0, -1.4) + coins(21.0, -3.0)
+        + [("Ammo", 17.0, -2.0), ("Gun_MachineGun", 22.0, -3.2), ("Health", 24.5, -1.2), ("Ammo", 20.0, -2.2)],
+        helicopter=46.0,
+    ),
+    # 23: the girl along the quay, both ends of it coming for her.
+    dict(
+        info="带女孩登船！",
+        mission=GIRL,
+        girl=(-4.0, -1.8),
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner Gunner", 5, wait=1.5, rate=(1.5, 2.5), hp=0.5), start=True, wait=1.0),
+            trigger(15.0, group("L", "Runner", 5, wait=1.0, rate=(0.8, 1.5), hp=0.5, speed=0.1),
+                    group("R", "Gunner Hazmat", 4, wait=2.0, hp=0.5), group("MID", "Bloater", 2, wait=2.0),
+                    lock=(7.0, 8.0)),
+            trigger(31.0, group("LR", "Grunt Runner Hazmat", 6, wait=1.0, rate=(1.0, 2.0), hp=0.5, dmg=0.2),
+                    group("R", "Brute", 1, wait=2.0), group("MID", "Grunt Gunner", 4, wait=2.0, hp=0.5), lock=(7.0, 8.0)),
+        ],
+        props=[("Explosive", 21.0, -2.4), ("Explosive", 36.0, -1.4), ("CargoCrate", 8.0, -1.4), ("CargoCrate", 26.0, -3.1)],
+        pickups=coins(3.0, -1.4) + coins(12.0, -2.8) + coins(24.0, -1.6) + coins(41.0, -3.0)
+        + [("Gun_MachineGun", 6.0, -2.6), ("Ammo", 19.0, -3.0), ("Health", 28.0, -1.4), ("Ammo", 40.0, -2.0)],
+        helicopter=46.0,
+    ),
+    # 24: eighty seconds between the container stacks.
+    dict(
+        info="在集装箱间坚持八十秒！",
+        mission=SURVIVOR,
+        timer=80.0,
+        waves=[
+            trigger(-4.0, group("LR", "Grunt Runner", 6, wait=1.0, rate=(0.8, 1.5), hp=0.5, dmg=0.3),
+                    group("R", "Gunner Hazmat", 4, wait=2.0, rate=(1.0, 2.0), hp=0.5),
+                    group("MID", "Grunt", 4, wait=2.0, rate=(0.6, 1.2), hp=0.5, dmg=0.3),
+                    group("L", "Brute Bloater", 2, wait=2.0),
+                    group("LR", "Runner", 6, wait=2.0, rate=(0.6, 1.0), speed=0.3, dmg=0.3),
+                    group("R", "Bloater Gunner", 4, wait=2.0, rate=(1.0, 2.0), hp=0.5),
+                    group("MID", "Grunt Runner Hazmat", 5, wait=2.0, rate=(0.8, 1.5), hp=0.5, dmg=0.3),
+                    group("LR", "Brute Grunt Gunner", 5, wait=2.0, rate=(1.0, 2.0), hp=0.5, dmg=0.3),
+                    start=True, wait=1.0),
+        ],
+        props=[("Explosive", 8.5, -1.6), ("Explosive", -4.0, -3.0), ("CargoCrate", 3.0, -3.2), ("CargoCrate", 10.0, -2.6)],
+        pickups=coins(0.0, -1.4) + coins(5.0, -2.9) + coins(9.0, -1.3)
+        + [("Ammo", 1.5, -2.0), ("Health", 6.0, -1.2), ("Gun_MachineGun", 9.0, -3.0), ("Health", 2.5, -3.2)],
+        helicopter=4.0,
+    ),
+    # 25: the crane yard, held three times, Brutes in pairs among the Gunners.
+    dict(
+        info="穿过起重机场！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner Gunner", 5, wait=1.0, rate=(1.2, 2.2), hp=0.55, dmg=0.2),
+                    start=True, wait=1.0),
+            trigger(16.0, group("R", "Brute", 2, wait=1.0, rate=(2.0, 3.0)),
+                    group("LR", "Grunt Runner Hazmat", 5, wait=3.0, hp=0.55, dmg=0.2),
+                    group("MID", "Gunner", 3, wait=2.0, hp=0.55), lock=(7.0, 8.0)),
+            trigger(32.0, group("R", "Brute Bloater", 3, wait=1.0, rate=(2.0, 3.0)),
+                    group("L", "Runner", 5, wait=2.0, speed=0.3, hp=0.55, dmg=0.2),
+                    group("R", "Gunner Hazmat", 5, wait=2.0, hp=0.55), lock=(7.0, 8.0)),
+        ],
+        props=[("Explosive", 20.5, -2.0), ("Explosive", 21.0, -2.7), ("Explosive", 36.5, -1.8),
+               ("Explosive", 37.0, -2.6), ("CargoCrate", 10.0, -1.4), ("CargoCrate", 27.0, -3.0)],
+        pickups=coins(2.0, -2.2) + coins(12.0, -3.1) + coins(27.0, -1.4) + coins(42.0, -2.6)
+        + [("Gun_Shotgun", 8.0, -2.2), ("Ammo", 26.0, -3.0), ("Health", 29.0, -1.5), ("Ammo", 41.0, -1.4),
+           ("Gun_MachineGun", 30.0, -2.4)],
+        helicopter=47.0,
+    ),
+    # 26: the girl through the fish market: Bloaters bursting close, Runners from behind.
+    dict(
+        info="保护女孩，穿过鱼市！",
+        mission=GIRL,
+        girl=(-4.0, -1.8),
+        waves=[
+            trigger(-4.0, group("R", "Grunt Gunner Runner", 5, wait=1.0, rate=(1.5, 2.5), hp=0.6), start=True, wait=1.0),
+            trigger(15.0, group("R", "Bloater", 3, wait=1.0, rate=(2.0, 3.0), hp=0.3),
+                    group("L", "Runner Grunt", 5, wait=2.0, hp=0.6, speed=0.2),
+                    group("R", "Gunner Hazmat", 4, wait=2.0, hp=0.6), lock=(7.0, 8.0)),
+            trigger(31.0, group("MID", "Grunt Hazmat", 5, wait=1.0, hp=0.6, dmg=0.3),
+                    group("LR", "Bloater Runner", 4, wait=2.0, hp=0.6),
+                    group("R", "Gunner", 4, wait=2.0, hp=0.6), group("L", "Brute", 2, wait=2.0, rate=(3.0, 4.0)),
+                    lock=(7.0, 8.0)),
+        ],
+        props=[("Explosive", 20.0, -2.2), ("Explosive", 36.0, -1.4), ("CargoCrate", 9.0, -1.4), ("CargoCrate", 27.0, -3.0)],
+        pickups=coins(3.0, -1.4) + coins(12.0, -2.8) + coins(25.0, -1.6) + coins(41.0, -3.0)
+        + [("Gun_MachineGun", 7.0, -2.6), ("Ammo", 23.0, -3.0), ("Health", 29.0, -1.4), ("Ammo", 40.0, -2.0),
+           ("Health", 35.0, -3.0)],
+        helicopter=46.0,
+    ),
+    # 27: the fuel depot's fence against the longest stream from the right.
+    dict(
+        info="守住油库！",
+        mission=FENCE,
+        fence=27.0,
+        fence_health=1100,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner Gunner", 4, wait=1.0, rate=(1.5, 2.5), hp=0.6), start=True, wait=1.0),
+            trigger(24.0, group("R", "Grunt Gunner", 6, wait=1.0, rate=(1.0, 2.0), hp=0.6, dmg=0.3),
+                    group("R", "Brute", 2, wait=2.0, rate=(3.0, 4.0)),
+                    group("R", "Hazmat Runner", 6, wait=2.0, rate=(1.0, 2.0), hp=0.6, dmg=0.3, speed=0.2),
+                    group("R", "Bloater Gunner", 5, wait=2.0, rate=(1.5, 2.5), hp=0.6),
+                    group("R", "Runner Grunt", 6, wait=2.0, rate=(0.6, 1.2), hp=0.6, dmg=0.3),
+                    group("R", "Brute Bloater", 3, wait=2.0, rate=(2.0, 3.0)), lock=(6.0, 8.0)),
+        ],
+        props=[("Explosive", 29.0, -1.6), ("Explosive", 29.3, -3.0), ("Explosive", 31.0, -2.2), ("CargoCrate", 12.0, -2.8)],
+        pickups=coins(4.0, -2.0) + coins(14.0, -1.4) + coins(21.0, -3.0)
+        + [("Ammo", 17.0, -2.0), ("Gun_MachineGun", 22.0, -3.2), ("Health", 24.5, -1.2), ("Ammo", 20.0, -1.4)],
+        helicopter=46.0,
+    ),
+    # 28: ninety seconds on the pier with nowhere to go, every kind at once.
+    dict(
+        info="在栈桥上坚持九十秒！",
+        mission=SURVIVOR,
+        timer=90.0,
+        waves=[
+            trigger(-4.0, group("LR", "Grunt Runner", 6, wait=1.0, rate=(0.8, 1.5), hp=0.6, dmg=0.35),
+                    group("R", "Gunner Hazmat", 5, wait=2.0, rate=(1.0, 2.0), hp=0.6),
+                    group("MID", "Grunt", 5, wait=2.0, rate=(0.6, 1.2), hp=0.6, dmg=0.35),
+                    group("L", "Brute Bloater", 2, wait=2.0),
+                    group("LR", "Runner", 6, wait=2.0, rate=(0.6, 1.0), speed=0.35, dmg=0.35),
+                    group("R", "Bloater Gunner", 5, wait=2.0, rate=(1.0, 2.0), hp=0.6),
+                    group("MID", "Grunt Runner Hazmat", 6, wait=2.0, rate=(0.8, 1.5), hp=0.6, dmg=0.35),
+                    group("LR", "Brute Grunt", 3, wait=2.0, rate=(1.5, 2.5), hp=0.4),
+                    group("LR", "Grunt Runner Gunner", 6, wait=2.0, rate=(0.8, 1.5), hp=0.6, dmg=0.35),
+                    start=True, lock=(1.0, 17.0), wait=1.0),
+        ],
+        props=[("Explosive", 3.0, -1.4), ("Explosive", 11.0, -3.2), ("Explosive", 11.5, -1.3), ("CargoCrate", 7.0, -3.3)],
+        pickups=coins(0.0, -2.4) + coins(8.0, -1.3)
+        + [("Gun_Shotgun", 4.0, -2.2), ("Ammo", 9.0, -3.0), ("Health", 2.0, -3.3), ("Ammo", 0.5, -1.2),
+           ("Health", 10.5, -1.4)]
+        + coins(5.0, -3.3, 4) + coins(1.0, -1.2, 4) + [("Gun_MachineGun", 6.0, -1.6)],
+        helicopter=9.5,
+    ),
+    # 29: the harbour's main road, four held stretches, the heavies in every one.
+    dict(
+        info="杀出港口大道！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner Gunner", 6, wait=1.0, rate=(1.2, 2.2), hp=0.65, dmg=0.3),
+                    start=True, wait=1.0),
+            trigger(12.0, group("LR", "Bloater Hazmat", 4, wait=1.0, rate=(1.5, 2.5), hp=0.65),
+                    group("MID", "Grunt Runner", 5, wait=2.0, hp=0.65, dmg=0.3), lock=(7.0, 8.0)),
+            trigger(22.0, group("R", "Brute", 2, wait=1.0, rate=(3.0, 4.0), hp=0.2),
+                    group("L", "Gunner Runner", 5, wait=2.0, hp=0.65), lock=(7.0, 7.0)),
+            trigger(32.0, group("LR", "Grunt Runner Hazmat", 6, wait=1.0, rate=(1.0, 2.0), hp=0.65, dmg=0.3),
+                    group("R", "Gunner", 4, wait=2.0, hp=0.65), group("MID", "Bloater Brute", 3, wait=2.0, hp=0.3),
+                    lock=(8.0, 8.0)),
+        ],
+        props=[("Explosive", 8.0, -1.4), ("Explosive", 18.0, -3.0), ("Explosive", 29.0, -1.6),
+               ("Explosive", 38.0, -2.2), ("CargoCrate", 21.0, -1.3), ("CargoCrate", 35.0, -3.2)],
+        pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0) + coins(42.0, -1.8)
+        + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
+           ("Ammo", 33.0, -1.3), ("Health", 36.0, -1.4)],
+        helicopter=47.0,
+    ),
+    # 30: the harbour's chief on his own quay: his escort, him, and the Gunners after him.
+    dict(
+        info="击败港口霸主，登上直升机！",
+        mission=NORMAL,
+        waves=[
+            trigger(-4.0, group("R", "Grunt Runner Gunner", 6, wait=1.0, rate=(1.5, 2.5), hp=0.65, dmg=0.3),
+                    start=True, wait=1.0),
+            trigger(12.0, group("LR", "Bloater Hazmat", 4, wait=1.0, rate=(1.5, 2.5), hp=0.65),
+                    group("MID", "Grunt Runner", 5, wait=2.0, hp=0.65, dmg=0.3), lock=(7.0, 8.0)),
+            trigger(22.0, group("R", "Brute", 2, wait=1.0, rate=(4.0, 5.0), hp=0.2),
+                    group("L", "Gunner Runner", 5, wait=3.0, hp=0.65), lock=(7.0, 7.0)),
+            trigger(32.0, group("LR", "Grunt Runner", 5, wait=2.0, rate=(1.5, 2.5), hp=0.65, dmg=0.3),
+                    group("MID", "Grunt Hazmat", 5, wait=2.0, hp=0.65), group("R", "Overlord", 1, wait=3.0),
+                    group("L", "Gunner", 4, wait=6.0, rate=(2.0, 3.0), hp=0.65), lock=(8.0, 9.0)),
+        ],
+        props=[("Explosive", 8.0, -1.4), ("Explosive", 18.0, -3.0), ("Explosive", 29.0, -1.6),
+               ("Explosive", 39.0, -2.2), ("Explosive", 39.5, -3.0), ("CargoCrate", 21.0, -1.3)],
+        pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0)
+        + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
+           ("Ammo", 33.0, -1.3), ("Health", 36.0, -3.2), ("Health", 28.0, -1.2)],
+        helicopter=47.0,
+    ),
 ]
 
 
@@ -299,7 +711,7 @@ def numbered(items, folder, suffix=""):
     for kind, x, y in items:
         seen[kind] = seen.get(kind, 0) + 1
         label = kind.replace("_", " ") + suffix
-        out.append(placed(f"{folder}/{kind}", f"{label} {seen[kind]}", x, y))
+        out.append(placed(f"{folder}/{STAND_IN.get(kind, kind)}", f"{label} {seen[kind]}", x, y))
     return out
 
 
