@@ -26,6 +26,7 @@
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "player/camera_follow.h"
 #include "player/player_controller.h"
@@ -101,6 +102,13 @@ TEST(LevelContentTest, EveryLevelLoadsCleanlyWithOneHelicopterAndEverythingInRea
     EXPECT_FALSE(LevelWave::Instance()->missionInformation.empty());
     EXPECT_EQ(CountOfType(*game.session, "LevelWave"), 1);
     EXPECT_EQ(CountOfType(*game.session, "HellicopterFinishPoint"), 1);
+    // The suburb's street is the scene's own backdrop; the later worlds show their own set.
+    const std::string backdrop[] = {"Sprites/Backgrounds/", "Sprites/Backgrounds/Factory_",
+                                    "Sprites/Backgrounds/Harbour_"};
+    for (const char* layer : {"Far", "Mid", "Near"}) {
+      const auto* shown = game.Find(std::string("Background ") + layer)->GetComponent<engine::SpriteRenderer>();
+      EXPECT_EQ(shown->sprite.path(), backdrop[(level - 1) / kLevelsPerWorld] + layer);
+    }
 
     engine::GameObject* soldier = game.Find("Soldier");
     const engine::Transform* content = LevelWave::Instance()->transform();

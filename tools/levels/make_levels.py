@@ -54,7 +54,7 @@ FENCE_FOOT_Y = -3.95  # just below the street, so the fence runs across all of i
 
 
 # Kinds whose art is still being drawn play as their nearest finished kind meanwhile.
-STAND_IN = {"GasCylinder": "Explosive", "CargoCrate": "Wood", "Juggernaut": "Warlord", "Overlord": "Warlord"}
+STAND_IN = {"Juggernaut": "Warlord", "Overlord": "Warlord"}
 
 
 def group(side, kinds, count, wait=2.0, rate=(1.0, 2.0), hp=0.0, speed=0.0, dmg=0.0):
@@ -745,14 +745,23 @@ def objectives(level):
     return out
 
 
+LEVELS_PER_WORLD = 10
+# The backdrop set of each world after the first, whose street is the level scene's own.
+BACKDROPS = {2: "Sprites/Backgrounds/Factory", 3: "Sprites/Backgrounds/Harbour"}
+
+
 def level_object(number, level):
     check_waves(number, level)
     mission = {"missionType": level["mission"], "showHelicopter": ON_START}
     if "timer" in level:
         mission.update(showHelicopter=TIMER, timer=level["timer"])
+    components = [{"type": "LevelWave", "fields": {"missionInformation": level["info"], "mission": mission}}]
+    world = (number - 1) // LEVELS_PER_WORLD + 1
+    if world in BACKDROPS:
+        components.append({"type": "LevelBackdrop", "fields": {"backdrop": BACKDROPS[world]}})
     out = {
         "name": f"Level {number}",
-        "components": [{"type": "LevelWave", "fields": {"missionInformation": level["info"], "mission": mission}}],
+        "components": components,
         "children": [
             {"name": "PlayerShowpoint", "position": [-2.5, -1.5, 0], "components": [{"type": "PlayerShowpoint"}]},
             {"name": "Props", "children": numbered(level["props"], "Barrels", " Barrel")},
@@ -766,15 +775,31 @@ def level_object(number, level):
 
 
 def add_zones_and_props(number, level_obj):
-    """Zones where a wave gathers (the fence's approach, the two sieges), a saw by the far
-    wall of level 2's held stretch, a ramp at its lower edge between waves, and a boost item
-    lying in four levels. The saw and the ramp stand at the street's edges, outside the band
-    the soldier walks, so they go under a group of their own, "Street", not "Props". None lies where a level's fight goes unless the player takes it
-    there: the saw cuts only who walks along the wall, and a zone strikes only once armed."""
-    zones = {5: [(21.5, 1.0), (30.2, 1.0)], 6: [(0.0, 1.0), (6.0, 1.0)], 9: [(-1.5, 1.0), (5.0, 1.6), (11.0, 1.0)]}
-    props = {2: [("Props/SpinningSaw", "Saw 1", 21.0, -0.4), ("Props/CurvedRamp", "Ramp 1", 28.5, -3.9)]}
+    """Zones where a wave gathers (the fences' approaches, the sieges), a saw by the far wall
+    of level 2's held stretch and a ramp at its lower edge between waves, the plant's steam
+    vents and the harbour's oil slicks, and a boost item lying in about every other level.
+    The saw and the ramp stand at the street's edges, outside the band the soldier walks; the
+    vents and slicks lie on the street where he walks between fights. All of them go under a
+    group of their own, "Street", not "Props". None lies where a level's fight goes unless
+    the player takes it there: the saw cuts only who walks along the wall, a vent warns
+    before each puff, a slick only slows, and a zone strikes only once armed."""
+    siege, long_siege, fence = [(0.0, 1.0), (6.0, 1.0)], [(-1.5, 1.0), (5.0, 1.6), (11.0, 1.0)], [(21.5, 1.0), (30.2, 1.0)]
+    zones = {5: fence, 6: siege, 9: long_siege, 13: fence, 14: siege, 17: fence, 19: long_siege, 22: fence, 24: siege,
+             27: fence, 28: long_siege}
+    vent = lambda i, x, y: ("Props/SteamVent", f"Vent {i}", x, y)
+    slick = lambda i, x, y: ("Props/OilSlick", f"Slick {i}", x, y)
+    props = {2: [("Props/SpinningSaw", "Saw 1", 21.0, -0.4), ("Props/CurvedRamp", "Ramp 1", 28.5, -3.9)],
+             11: [vent(1, 12.5, -2.4), vent(2, 28.5, -1.6)], 12: [vent(1, 13.0, -2.6)],
+             15: [vent(1, 13.5, -1.8), vent(2, 29.5, -2.8)], 16: [vent(1, 13.0, -2.0)],
+             18: [vent(1, 10.0, -2.8), vent(2, 20.0, -1.6), vent(3, 30.0, -2.4)], 20: [vent(1, 10.0, -2.2)],
+             21: [slick(1, 13.0, -2.2), slick(2, 29.0, -2.6)], 23: [slick(1, 13.0, -1.8)],
+             25: [slick(1, 13.5, -2.0), slick(2, 29.5, -2.4)], 26: [slick(1, 13.0, -2.6)],
+             29: [slick(1, 10.0, -2.0), slick(2, 20.0, -2.6), slick(3, 30.0, -1.8)], 30: [slick(1, 10.0, -2.4)]}
     boosts = {2: [("Double", 24.5, -2.0)], 4: [("Poison", 13.5, -1.6)], 7: [("Freeze", 17.0, -2.8)],
-              10: [("Double", 19.0, -2.0)]}
+              10: [("Double", 19.0, -2.0)], 11: [("Double", 23.0, -2.6)], 15: [("Poison", 24.0, -1.6)],
+              16: [("Freeze", 22.0, -2.6)], 18: [("Double", 16.0, -2.0)], 20: [("Double", 19.0, -2.0)],
+              21: [("Freeze", 23.0, -1.8)], 23: [("Poison", 22.0, -2.2)], 25: [("Double", 24.0, -2.2)],
+              26: [("Freeze", 21.0, -2.0)], 29: [("Poison", 16.0, -2.4)], 30: [("Freeze", 19.0, -2.0)]}
     if number in props:
         street = [placed(template, name, x, y) for template, name, x, y in props[number]]
         level_obj["children"].append({"name": "Street", "children": street})
