@@ -29,6 +29,9 @@ RATES = {"Idle": 6, "Walk": 12, "Run": 16, "Attack": 14, "Shoot": 14, "Roar": 2,
 TEMPO = {"Grunt": 1.0, "Runner": 1.3, "Brute": 0.8, "Bloater": 0.75, "Hazmat": 1.0, "Gunner": 1.0, "Warlord": 0.7,
          "Juggernaut": 0.55, "Overlord": 0.6}
 TEMPO_CLIPS = ("Idle", "Walk", "Run", "Attack", "Shoot")
+# The bosses' blows and shots play slower still than their gait, so the wind-up before the
+# impact lasts about half a second: long enough to see it coming and step away.
+STRIKE_TEMPO = {"Juggernaut": 0.5, "Overlord": 0.45}
 WALK_THRESHOLD = 0.5
 
 # The attack's trigger and the operations its clip calls, by kind; melee kinds use the rest.
@@ -41,6 +44,8 @@ def tidy(r):
 
 
 def rate(kind, name):
+    if name in ("Attack", "Shoot") and kind.name in STRIKE_TEMPO:
+        return tidy(RATES[name] * STRIKE_TEMPO[kind.name])
     return tidy(RATES[name] * (TEMPO[kind.name] if name in TEMPO_CLIPS else 1.0))
 
 
