@@ -139,3 +139,7 @@ GRATE = ("#55595e", "#3c3f43", "#7a7f85")         # floor grates
 OIL = ("#22202a", "#15141a", "#3a3744")           # oil slicks, with a sheen of the energy and gold tones
 CRATE = ("#b98c52", "#8f6a3a", "#d8ae72")         # cargo crate planks
 
+# The bosses of worlds 2 and 3
+FOUNDRY = ("#c9902e", "#9c6c1f", "#e6b45a")      # the Juggernaut's plate: hazard-painted, scorched steel
+NAVY = ("#2f3f63", "#222e4a", "#475a86")         # the Overlord's greatcoat
+BRASS_DARK = ("#a67c2e", "#7c5a1f", "#c99c4c")   # the Overlord's buttons, cap badge, harpoon fittings
