@@ -268,6 +268,11 @@ Autopilot::Move Autopilot::Advance(const PlayerView& view) {
     move.hands.stickY = std::fabs(view.helicopter->at.y - sy) < 0.3f ? 0.0f : Toward(sy, view.helicopter->at.y);
     return move;
   }
+  // The arrow at the screen's edge shows the way to a helicopter out of sight.
+  if (view.foes.empty() && view.helicopterArrow != 0) {
+    move.hands.stickX = static_cast<float>(view.helicopterArrow);
+    return move;
+  }
   // The girl keeps up at her own pace: wait for her.
   if (view.girl && view.girl->at.x < sx - 4.0f) return move;
   // The screen stops scrolling while a wave is on: wait where there is room to back away,
