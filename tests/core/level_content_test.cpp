@@ -274,6 +274,7 @@ TEST(LevelContentTest, TheFirstWorldClimbsOneNewKindAtATimeToTheWarlordAtTheEnd)
 TEST(LevelContentTest, EachWorldPlaysEveryMissionAndEndsAtItsBoss) {
   PlayedLevel game(1);
   ASSERT_TRUE(game.started);
+  const char* bosses[] = {"Warlord", "Juggernaut", "Overlord"};
   for (int world = 1; world <= kLevels / kLevelsPerWorld; ++world) {
     SCOPED_TRACE("World " + std::to_string(world));
     std::set<int> missions, sides;
@@ -285,7 +286,9 @@ TEST(LevelContentTest, EachWorldPlaysEveryMissionAndEndsAtItsBoss) {
       sides.insert(plan.sides.begin(), plan.sides.end());
       locks += plan.cameraLock ? 1 : 0;
       EXPECT_TRUE(plan.waveOnStart);
-      EXPECT_EQ(plan.bosses, level == world * kLevelsPerWorld ? 1 : 0);
+      const bool last = level == world * kLevelsPerWorld;
+      EXPECT_EQ(plan.bosses, last ? 1 : 0);
+      EXPECT_EQ(plan.kinds.contains(bosses[world - 1]), last);
       EXPECT_TRUE(plan.bossInTheLastWaveOnly);
       EXPECT_EQ(plan.fences, plan.missionType == kFence ? 1 : 0);
       EXPECT_EQ(plan.girls, plan.missionType == kGirl ? 1 : 0);

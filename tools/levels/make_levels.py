@@ -53,15 +53,11 @@ HELICOPTER_REACH = 2.5  # the soldier touches its box this far left of it
 FENCE_FOOT_Y = -3.95  # just below the street, so the fence runs across all of it
 
 
-# Kinds whose art is still being drawn play as their nearest finished kind meanwhile.
-STAND_IN = {"Juggernaut": "Warlord", "Overlord": "Warlord"}
-
-
 def group(side, kinds, count, wait=2.0, rate=(1.0, 2.0), hp=0.0, speed=0.0, dmg=0.0):
     return {
         "spawnPos": SIDES[side],
         "wait": wait,
-        "enemy": ["Enemies/" + STAND_IN.get(kind, kind) for kind in kinds.split()],
+        "enemy": ["Enemies/" + kind for kind in kinds.split()],
         "numberEnemy": count,
         "rateMin": rate[0],
         "rateMax": rate[1],
@@ -711,7 +707,7 @@ def numbered(items, folder, suffix=""):
     for kind, x, y in items:
         seen[kind] = seen.get(kind, 0) + 1
         label = kind.replace("_", " ") + suffix
-        out.append(placed(f"{folder}/{STAND_IN.get(kind, kind)}", f"{label} {seen[kind]}", x, y))
+        out.append(placed(f"{folder}/{kind}", f"{label} {seen[kind]}", x, y))
     return out
 
 
