@@ -29,6 +29,8 @@ y -3.65 and -0.8; he starts at x -2.5. What a description holds:
   props        barrels: (kind, x, y) with kind Explosive, Wood, GasCylinder or CargoCrate.
   pickups      (kind, x, y): Coin, Ammo, Health, Gun_Shotgun, Gun_MachineGun. coins(x, y, n)
                lays a short row.
+  tougher      (hp, dmg) added to the hp= and dmg= of every group of the level: the knob the
+               balance report (tools/balance, docs/balance.md) turns.
   helicopter   x of the helicopter that ends the level (it stands at y -2).
   fence        x of the fence the soldier defends (FENCE levels); fence_health= its health
                (the template's 1000 otherwise).
@@ -308,6 +310,7 @@ LEVELS = [
     # 12: the girl across the yards, Runners coming at her from behind.
     dict(
         info="带女孩穿过工厂！",
+        tougher=(0.3, 0.2),
         mission=GIRL,
         girl=(-4.0, -1.8),
         waves=[
@@ -328,7 +331,7 @@ LEVELS = [
         info="守住工厂大门！",
         mission=FENCE,
         fence=27.0,
-        fence_health=800,
+        fence_health=600,
         waves=[
             trigger(-4.0, group("R", "Grunt Gunner", 3, wait=1.0, rate=(2.0, 3.0), hp=0.2), start=True, wait=1.0),
             trigger(24.0, group("R", "Grunt Runner", 5, wait=1.0, rate=(1.0, 2.0), hp=0.25),
@@ -344,6 +347,7 @@ LEVELS = [
     # 14: seventy-five seconds among the sheds, from every side and out of the ground.
     dict(
         info="坚持七十五秒！",
+        tougher=(0.15, 0.2),
         mission=SURVIVOR,
         timer=75.0,
         waves=[
@@ -365,6 +369,7 @@ LEVELS = [
     # 15: two Brutes side by side behind the steam: the gas cylinders are where they walk.
     dict(
         info="用气罐对付壮汉！",
+        tougher=(0.0, 0.1),
         mission=NORMAL,
         waves=[
             trigger(-4.0, group("R", "Grunt Runner Gunner", 5, wait=1.0, rate=(1.2, 2.2), hp=0.3), start=True, wait=1.0),
@@ -382,6 +387,7 @@ LEVELS = [
     # 16: the girl again, through Bloaters that burst and Gunners on the gantries.
     dict(
         info="保护女孩，穿过管道区！",
+        tougher=(0.7, 0.5),
         mission=GIRL,
         girl=(-4.0, -1.8),
         waves=[
@@ -403,7 +409,7 @@ LEVELS = [
         info="守住仓库大门！",
         mission=FENCE,
         fence=27.0,
-        fence_health=900,
+        fence_health=1200,
         waves=[
             trigger(-4.0, group("R", "Grunt Runner", 4, wait=1.0, rate=(1.5, 2.5), hp=0.3), start=True, wait=1.0),
             trigger(24.0, group("R", "Grunt Gunner", 5, wait=1.0, rate=(1.0, 2.0), hp=0.3),
@@ -443,6 +449,7 @@ LEVELS = [
     # 19: ninety seconds in the boiler yard, the last siege before the plant's giant.
     dict(
         info="在锅炉房坚持九十秒！",
+        tougher=(0.5, 0.45),
         mission=SURVIVOR,
         timer=90.0,
         waves=[
@@ -469,16 +476,16 @@ LEVELS = [
         info="击败钢铁巨人，登上直升机！",
         mission=NORMAL,
         waves=[
-            trigger(-4.0, group("R", "Grunt Runner Gunner", 5, wait=1.0, rate=(1.5, 2.5), hp=0.35), start=True, wait=1.0),
-            trigger(12.0, group("LR", "Bloater Hazmat", 3, wait=1.0, rate=(1.5, 2.5), hp=0.35),
-                    group("MID", "Grunt Runner", 4, wait=2.0, hp=0.35), lock=(7.0, 8.0)),
+            trigger(-4.0, group("R", "Grunt Runner Gunner", 5, wait=1.0, rate=(1.5, 2.5), hp=0.2), start=True, wait=1.0),
+            trigger(12.0, group("LR", "Bloater Hazmat", 3, wait=1.0, rate=(1.5, 2.5), hp=0.2),
+                    group("MID", "Grunt Runner", 4, wait=2.0, hp=0.2), lock=(7.0, 8.0)),
             trigger(22.0, group("R", "Brute", 2, wait=1.0, rate=(4.0, 5.0)),
-                    group("L", "Gunner Runner", 4, wait=3.0, hp=0.35), lock=(7.0, 7.0)),
-            trigger(32.0, group("LR", "Grunt Runner", 4, wait=2.0, rate=(1.5, 2.5), hp=0.35),
-                    group("MID", "Grunt Hazmat", 4, wait=2.0, hp=0.35), group("R", "Juggernaut", 1, wait=3.0),
-                    group("L", "Gunner", 3, wait=6.0, rate=(2.0, 3.0), hp=0.35), lock=(8.0, 9.0)),
+                    group("L", "Gunner Runner", 4, wait=3.0, hp=0.2), lock=(7.0, 7.0)),
+            trigger(32.0, group("LR", "Grunt Runner", 3, wait=2.0, rate=(1.5, 2.5), hp=0.2),
+                    group("MID", "Grunt Hazmat", 3, wait=2.0, hp=0.2), group("R", "Juggernaut", 1, wait=3.0),
+                    group("L", "Gunner", 2, wait=6.0, rate=(2.0, 3.0), hp=0.2), lock=(8.0, 9.0)),
         ],
-        props=[("GasCylinder", 8.0, -1.4), ("GasCylinder", 18.0, -3.0), ("GasCylinder", 29.0, -1.6),
+        props=[("GasCylinder", 18.0, -3.0), ("GasCylinder", 29.0, -1.6),
                ("GasCylinder", 39.0, -2.2), ("GasCylinder", 39.5, -3.0), ("Wood", 21.0, -1.3)],
         pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0)
         + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
@@ -490,6 +497,7 @@ LEVELS = [
     # 21: off the ships: Gunners along the quay and Runners between the crates.
     dict(
         info="登上码头！",
+        tougher=(0.2, 0.2),
         mission=NORMAL,
         waves=[
             trigger(-4.0, group("R", "Grunt Gunner Runner", 5, wait=1.0, rate=(1.2, 2.2), hp=0.5), start=True, wait=1.0),
@@ -509,15 +517,15 @@ LEVELS = [
         info="守住码头大门！",
         mission=FENCE,
         fence=27.0,
-        fence_health=1000,
+        fence_health=1300,
         waves=[
             trigger(-4.0, group("R", "Grunt Gunner", 4, wait=1.0, rate=(1.5, 2.5), hp=0.5), start=True, wait=1.0),
-            trigger(24.0, group("R", "Grunt Runner", 5, wait=1.0, rate=(1.0, 2.0), hp=0.5, dmg=0.2),
+            trigger(24.0, group("R", "Grunt Runner", 5, wait=1.0, rate=(1.0, 2.0), hp=0.5),
                     group("R", "Brute Bloater", 2, wait=2.0, rate=(2.5, 3.5)),
                     group("R", "Gunner Hazmat", 5, wait=2.0, rate=(1.2, 2.2), hp=0.5),
                     group("R", "Bloater Grunt", 4, wait=2.0, rate=(1.5, 2.5), hp=0.5),
-                    group("R", "Runner Grunt", 6, wait=2.0, rate=(0.6, 1.2), hp=0.5, dmg=0.2),
-                    group("R", "Brute", 2, wait=2.0, rate=(3.0, 4.0)), lock=(6.0, 8.0)),
+                    group("R", "Runner Grunt", 6, wait=2.0, rate=(0.6, 1.2), hp=0.5),
+                    group("R", "Brute", 1, wait=2.0), lock=(6.0, 8.0)),
         ],
         props=[("Explosive", 29.0, -1.6), ("Explosive", 29.3, -3.0), ("CargoCrate", 12.0, -2.8), ("CargoCrate", 20.5, -1.3)],
         pickups=coins(4.0, -2.0) + coins(14.0, -1.4) + coins(21.0, -3.0)
@@ -527,6 +535,7 @@ LEVELS = [
     # 23: the girl along the quay, both ends of it coming for her.
     dict(
         info="带女孩登船！",
+        tougher=(0.2, 0.1),
         mission=GIRL,
         girl=(-4.0, -1.8),
         waves=[
@@ -545,6 +554,7 @@ LEVELS = [
     # 24: eighty seconds between the container stacks.
     dict(
         info="在集装箱间坚持八十秒！",
+        tougher=(0.2, 0.25),
         mission=SURVIVOR,
         timer=80.0,
         waves=[
@@ -566,6 +576,7 @@ LEVELS = [
     # 25: the crane yard, held three times, Brutes in pairs among the Gunners.
     dict(
         info="穿过起重机场！",
+        tougher=(0.3, 0.15),
         mission=NORMAL,
         waves=[
             trigger(-4.0, group("R", "Grunt Runner Gunner", 5, wait=1.0, rate=(1.2, 2.2), hp=0.55, dmg=0.2),
@@ -587,6 +598,7 @@ LEVELS = [
     # 26: the girl through the fish market: Bloaters bursting close, Runners from behind.
     dict(
         info="保护女孩，穿过鱼市！",
+        tougher=(0.6, 0.4),
         mission=GIRL,
         girl=(-4.0, -1.8),
         waves=[
@@ -610,15 +622,15 @@ LEVELS = [
         info="守住油库！",
         mission=FENCE,
         fence=27.0,
-        fence_health=1100,
+        fence_health=1800,
         waves=[
             trigger(-4.0, group("R", "Grunt Runner Gunner", 4, wait=1.0, rate=(1.5, 2.5), hp=0.6), start=True, wait=1.0),
-            trigger(24.0, group("R", "Grunt Gunner", 6, wait=1.0, rate=(1.0, 2.0), hp=0.6, dmg=0.3),
+            trigger(24.0, group("R", "Grunt Gunner", 6, wait=1.0, rate=(1.0, 2.0), hp=0.6),
                     group("R", "Brute", 2, wait=2.0, rate=(3.0, 4.0)),
-                    group("R", "Hazmat Runner", 6, wait=2.0, rate=(1.0, 2.0), hp=0.6, dmg=0.3, speed=0.2),
+                    group("R", "Hazmat Runner", 6, wait=2.0, rate=(1.0, 2.0), hp=0.6, speed=0.2),
                     group("R", "Bloater Gunner", 5, wait=2.0, rate=(1.5, 2.5), hp=0.6),
-                    group("R", "Runner Grunt", 6, wait=2.0, rate=(0.6, 1.2), hp=0.6, dmg=0.3),
-                    group("R", "Brute Bloater", 3, wait=2.0, rate=(2.0, 3.0)), lock=(6.0, 8.0)),
+                    group("R", "Runner Grunt", 6, wait=2.0, rate=(0.6, 1.2), hp=0.6),
+                    group("R", "Brute Bloater", 2, wait=2.0, rate=(2.0, 3.0)), lock=(6.0, 8.0)),
         ],
         props=[("Explosive", 29.0, -1.6), ("Explosive", 29.3, -3.0), ("Explosive", 31.0, -2.2), ("CargoCrate", 12.0, -2.8)],
         pickups=coins(4.0, -2.0) + coins(14.0, -1.4) + coins(21.0, -3.0)
@@ -628,6 +640,7 @@ LEVELS = [
     # 28: ninety seconds on the pier with nowhere to go, every kind at once.
     dict(
         info="在栈桥上坚持九十秒！",
+        tougher=(0.3, 0.25),
         mission=SURVIVOR,
         timer=90.0,
         waves=[
@@ -680,17 +693,19 @@ LEVELS = [
                     start=True, wait=1.0),
             trigger(12.0, group("LR", "Bloater Hazmat", 4, wait=1.0, rate=(1.5, 2.5), hp=0.65),
                     group("MID", "Grunt Runner", 5, wait=2.0, hp=0.65, dmg=0.3), lock=(7.0, 8.0)),
-            trigger(22.0, group("R", "Brute", 2, wait=1.0, rate=(4.0, 5.0), hp=0.2),
+            trigger(22.0, group("R", "Brute", 2, wait=1.0, rate=(4.0, 5.0)),
                     group("L", "Gunner Runner", 5, wait=3.0, hp=0.65), lock=(7.0, 7.0)),
-            trigger(32.0, group("LR", "Grunt Runner", 5, wait=2.0, rate=(1.5, 2.5), hp=0.65, dmg=0.3),
-                    group("MID", "Grunt Hazmat", 5, wait=2.0, hp=0.65), group("R", "Overlord", 1, wait=3.0),
-                    group("L", "Gunner", 4, wait=6.0, rate=(2.0, 3.0), hp=0.65), lock=(8.0, 9.0)),
+            trigger(32.0, group("LR", "Grunt Runner", 3, wait=2.0, rate=(1.5, 2.5), hp=0.4, dmg=0.2),
+                    group("MID", "Grunt Hazmat", 3, wait=2.0, hp=0.4), group("R", "Overlord", 1, wait=3.0),
+                    group("L", "Gunner", 2, wait=6.0, rate=(2.0, 3.0), hp=0.4), lock=(8.0, 9.0)),
         ],
         props=[("Explosive", 8.0, -1.4), ("Explosive", 18.0, -3.0), ("Explosive", 29.0, -1.6),
                ("Explosive", 39.0, -2.2), ("Explosive", 39.5, -3.0), ("CargoCrate", 21.0, -1.3)],
         pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0)
         + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
-           ("Ammo", 33.0, -1.3), ("Health", 36.0, -3.2), ("Health", 28.0, -1.2)],
+           ("Ammo", 33.0, -1.3), ("Health", 36.0, -3.2), ("Health", 28.0, -1.2), ("Health", 40.0, -1.6), ("Health", 43.0, -2.8)]
+        # coins enough for a rocket strike or two at the chief
+        + coins(34.0, -2.6, 4) + coins(37.0, -1.4, 4),
         helicopter=47.0,
     ),
 ]
@@ -746,8 +761,20 @@ LEVELS_PER_WORLD = 10
 BACKDROPS = {2: "Sprites/Backgrounds/Factory", 3: "Sprites/Backgrounds/Harbour"}
 
 
+def toughened(waves, hp, dmg):
+    """The waves with hp and dmg more on every group (rounded, so the files keep short numbers)."""
+    out = []
+    for wave in waves:
+        groups = [dict(g, customHealth=round(g["customHealth"] + hp, 3), customAttackDmg=round(g["customAttackDmg"] + dmg, 3))
+                  for g in wave["groups"]]
+        out.append(dict(wave, groups=groups))
+    return out
+
+
 def level_object(number, level):
     check_waves(number, level)
+    if "tougher" in level:
+        level = dict(level, waves=toughened(level["waves"], *level["tougher"]))
     mission = {"missionType": level["mission"], "showHelicopter": ON_START}
     if "timer" in level:
         mission.update(showHelicopter=TIMER, timer=level["timer"])
