@@ -29,8 +29,9 @@ y -3.65 and -0.8; he starts at x -2.5. What a description holds:
   props        barrels: (kind, x, y) with kind Explosive, Wood, GasCylinder or CargoCrate.
   pickups      (kind, x, y): Coin, Ammo, Health, Gun_Shotgun, Gun_MachineGun. coins(x, y, n)
                lays a short row.
-  tougher      (hp, dmg) added to the hp= and dmg= of every group of the level: the knob the
-               balance report (tools/balance, docs/balance.md) turns.
+  tougher      (hp, dmg) added to the hp= and dmg= of every group of the level (taken off when
+               negative, down to none): the knob the balance report (tools/balance,
+               docs/balance.md) turns.
   helicopter   x of the helicopter that ends the level (it stands at y -2).
   fence        x of the fence the soldier defends (FENCE levels); fence_health= its health
                (the template's 1000 otherwise).
@@ -449,7 +450,7 @@ LEVELS = [
     # 19: ninety seconds in the boiler yard, the last siege before the plant's giant.
     dict(
         info="在锅炉房坚持九十秒！",
-        tougher=(0.5, 0.45),
+        tougher=(0.3, 0.25),
         mission=SURVIVOR,
         timer=90.0,
         waves=[
@@ -535,7 +536,7 @@ LEVELS = [
     # 23: the girl along the quay, both ends of it coming for her.
     dict(
         info="带女孩登船！",
-        tougher=(0.2, 0.1),
+        tougher=(0.4, 0.2),
         mission=GIRL,
         girl=(-4.0, -1.8),
         waves=[
@@ -576,7 +577,7 @@ LEVELS = [
     # 25: the crane yard, held three times, Brutes in pairs among the Gunners.
     dict(
         info="穿过起重机场！",
-        tougher=(0.3, 0.15),
+        tougher=(0.5, 0.3),
         mission=NORMAL,
         waves=[
             trigger(-4.0, group("R", "Grunt Runner Gunner", 5, wait=1.0, rate=(1.2, 2.2), hp=0.55, dmg=0.2),
@@ -665,6 +666,7 @@ LEVELS = [
     # 29: the harbour's main road, four held stretches, the heavies in every one.
     dict(
         info="杀出港口大道！",
+        tougher=(-0.2, -0.1),
         mission=NORMAL,
         waves=[
             trigger(-4.0, group("R", "Grunt Runner Gunner", 6, wait=1.0, rate=(1.2, 2.2), hp=0.65, dmg=0.3),
@@ -684,9 +686,11 @@ LEVELS = [
            ("Ammo", 33.0, -1.3), ("Health", 36.0, -1.4)],
         helicopter=47.0,
     ),
-    # 30: the harbour's chief on his own quay: his escort, him, and the Gunners after him.
+    # 30: the harbour's chief on his own quay, his escort before him; he shoots from afar, so
+    # nothing else shoots from behind.
     dict(
         info="击败港口霸主，登上直升机！",
+        tougher=(-0.3, -0.2),
         mission=NORMAL,
         waves=[
             trigger(-4.0, group("R", "Grunt Runner Gunner", 6, wait=1.0, rate=(1.5, 2.5), hp=0.65, dmg=0.3),
@@ -697,7 +701,7 @@ LEVELS = [
                     group("L", "Gunner Runner", 5, wait=3.0, hp=0.65), lock=(7.0, 7.0)),
             trigger(32.0, group("LR", "Grunt Runner", 3, wait=2.0, rate=(1.5, 2.5), hp=0.4, dmg=0.2),
                     group("MID", "Grunt Hazmat", 3, wait=2.0, hp=0.4), group("R", "Overlord", 1, wait=3.0),
-                    group("L", "Gunner", 2, wait=6.0, rate=(2.0, 3.0), hp=0.4), lock=(8.0, 9.0)),
+                    lock=(8.0, 9.0)),
         ],
         props=[("Explosive", 8.0, -1.4), ("Explosive", 18.0, -3.0), ("Explosive", 29.0, -1.6),
                ("Explosive", 39.0, -2.2), ("Explosive", 39.5, -3.0), ("CargoCrate", 21.0, -1.3)],
@@ -762,10 +766,12 @@ BACKDROPS = {2: "Sprites/Backgrounds/Factory", 3: "Sprites/Backgrounds/Harbour"}
 
 
 def toughened(waves, hp, dmg):
-    """The waves with hp and dmg more on every group (rounded, so the files keep short numbers)."""
+    """The waves with hp and dmg more on every group (less, when negative, down to the kind's
+    own figures; rounded, so the files keep short numbers)."""
+    more = lambda extra, by: max(0.0, round(extra + by, 3))
     out = []
     for wave in waves:
-        groups = [dict(g, customHealth=round(g["customHealth"] + hp, 3), customAttackDmg=round(g["customAttackDmg"] + dmg, 3))
+        groups = [dict(g, customHealth=more(g["customHealth"], hp), customAttackDmg=more(g["customAttackDmg"], dmg))
                   for g in wave["groups"]]
         out.append(dict(wave, groups=groups))
     return out
@@ -822,7 +828,8 @@ def add_zones_and_props(number, level_obj):
               10: [("Double", 19.0, -2.0)], 11: [("Double", 23.0, -2.6)], 15: [("Poison", 24.0, -1.6)],
               16: [("Freeze", 22.0, -2.6)], 18: [("Double", 16.0, -2.0)], 20: [("Double", 19.0, -2.0)],
               21: [("Freeze", 23.0, -1.8)], 23: [("Poison", 22.0, -2.2)], 25: [("Double", 24.0, -2.2)],
-              26: [("Freeze", 21.0, -2.0)], 29: [("Poison", 16.0, -2.4)], 30: [("Freeze", 19.0, -2.0)]}
+              26: [("Freeze", 21.0, -2.0)], 29: [("Poison", 16.0, -2.4)],
+              30: [("Freeze", 19.0, -2.0), ("Double", 34.0, -2.2)]}
     if number in props:
         street = [placed(template, name, x, y) for template, name, x, y in props[number]]
         level_obj["children"].append({"name": "Street", "children": street})
