@@ -1,6 +1,7 @@
 #include "enemies/boss_tactics.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "core/game_manager.h"
 #include "frontend/sound_manager.h"
