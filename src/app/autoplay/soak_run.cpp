@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <string_view>
 
 #include "app/automation/app_output.h"
 #include "app/autoplay/autoplay_run.h"
@@ -20,12 +22,13 @@
 namespace evacapp {
 namespace {
 
-// Lines a long session logs by design.
-constexpr const char* kExpectedLines[] = {"no expected lines yet"};
+// Warnings and errors a long session logs by design, by a piece of their text. A level
+// played through logs none today; a line meant to come up goes here, with the reason.
+constexpr std::array<std::string_view, 0> kExpectedLines{};
 
 bool IsExpected(const std::string& text) {
-  return std::any_of(std::begin(kExpectedLines), std::end(kExpectedLines),
-                     [&](const char* expected) { return text.find(expected) != std::string::npos; });
+  return std::any_of(kExpectedLines.begin(), kExpectedLines.end(),
+                     [&](std::string_view expected) { return text.find(expected) != std::string::npos; });
 }
 
 double Rounded(double value) { return std::round(value * 100.0) / 100.0; }
