@@ -14,7 +14,7 @@
 namespace evacgame {
 
 namespace {
-constexpr std::array<const char*, 3> kLayerSuffixes{"_Far", "_Mid", "_Near"};
+constexpr std::array<const char*, 3> kLayerFrames{"/Far", "/Mid", "/Near"};
 }  // namespace
 
 // Run at Start, not Awake: the level is placed while the scene is still coming alive, and
@@ -29,7 +29,7 @@ void LevelBackdrop::Start() {
   std::array<engine::AssetRef<engine::Sprite>, 3> sprites;
   std::string missing;
   for (size_t i = 0; i < layers.size(); ++i) {
-    const std::string path = backdrop + kLayerSuffixes[i];
+    const std::string path = backdrop + kLayerFrames[i];
     if (!sprites[i].Resolve(engine::Content::Current().resources(), path)) {
       missing += (missing.empty() ? "" : ", ") + path;
     }

@@ -1,7 +1,8 @@
 // The committed sprite sheets against what the sprite loader and the game expect: frame
-// lists that parse, frames inside their sheet and apart from each other, unique names,
-// every animation with its frame count, gun muzzles inside the soldier's frames, enemy
-// animation sets the game's loaders read whole, and committed files that match the generator.
+// lists that parse, sheets within a texture's budget, frames inside their sheet and apart
+// from each other, unique names, every animation with its frame count, gun muzzles inside
+// the soldier's frames, enemy animation sets the game's loaders read whole, and committed
+// files that match the generator.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,6 +53,9 @@ struct Rect {
   bool Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
+// About 20 MB decoded: the street's backdrop strips with its floor, one 2048 px column.
+constexpr int kMostPixelsPerSheet = 2048 * 2560;
+
 TEST(SpriteSheets, EveryFrameListParsesAndCutsInsideItsSvgWithoutOverlap) {
   const auto files = SheetFiles();
   ASSERT_FALSE(files.empty());
@@ -65,6 +69,10 @@ TEST(SpriteSheets, EveryFrameListParsesAndCutsInsideItsSvgWithoutOverlap) {
     EXPECT_EQ(sheet.at("pixelsPerUnit").get<int>(), 100);
     auto size = ReadSvgSize(test_support::ArtSourceDir() / (image + ".svg"));
     ASSERT_TRUE(size.has_value()) << "no sheet " << image << ".svg";
+    // A sheet is one texture, decoded and kept whole once any frame of it is shown: the
+    // strips of three worlds piled into one made the menus' backdrop 50 MB decoded.
+    EXPECT_LE(size->width * size->height, kMostPixelsPerSheet)
+        << size->width << "x" << size->height << ": split it into sheets that scenes load apart";
 
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a frame name repeats";
     std::vector<std::pair<std::string, Rect>> rects;
@@ -171,9 +179,9 @@ TEST(SpriteSheets, EveryStillFrameExists) {
       {"Guns", {"Pistol", "SMG", "AssaultRifle", "Shotgun", "DualPistols", "MachineGun", "SniperRifle", "Laser"}},
       {"Barrels", {"Wood_Intact", "Wood_Burst", "Explosive_Intact", "Explosive_Burst"}},
       {"Pickups", {"Health", "Ammo", "Grenade"}},
-      {"Backgrounds",
-       {"Far", "Mid", "Near", "Floor", "Factory_Far", "Factory_Mid", "Factory_Near", "Harbour_Far", "Harbour_Mid",
-        "Harbour_Near"}},
+      {"Backgrounds", {"Far", "Mid", "Near", "Floor"}},
+      {"Factory", {"Far", "Mid", "Near"}},
+      {"Harbour", {"Far", "Mid", "Near"}},
       {"Effects", {"Tracer", "Shell", "Grenade", "Rocket"}},
       {"EnemyEffects", {"Canister"}},
       {"UI", {"Button_Shoot",  "Button_Melee",   "Button_Grenade",  "Button_Rocket",  "Button_NextGun",

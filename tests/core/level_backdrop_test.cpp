@@ -1,5 +1,6 @@
-// A level of another world dresses the level scene's three parallax layers in its own set;
-// a set with a layer missing is named in one line and the scene's own layers stay whole.
+// A level of another world dresses the level scene's three parallax layers in its own set,
+// the Far, Mid and Near frames of its world's sheet; a set with a layer missing is named in
+// one line and the scene's own layers stay whole.
 #include "core/level_backdrop.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(LevelBackdropTest, TheLevelsSetReplacesTheScenesLayersOnlyWhenItIsWhole) {
   const Case cases[] = {
       {10, "Street", {}},  // no set of its own
       {11, "Dock", {}},
-      {12, "Street", {"Level 12: no backdrop sprite Sprites/Backdrops/Plant_Near; the scene's own backdrop stays"}},
+      {12, "Street", {"Level 12: no backdrop sprite Sprites/Plant/Near; the scene's own backdrop stays"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("Level " + std::to_string(c.level));
@@ -37,7 +38,7 @@ TEST(LevelBackdropTest, TheLevelsSetReplacesTheScenesLayersOnlyWhenItIsWhole) {
 
     for (const char* layer : {"Far", "Mid", "Near"}) {
       const auto* renderer = game.Find(layer)->GetComponent<engine::SpriteRenderer>();
-      EXPECT_EQ(renderer->sprite.path(), std::string("Sprites/Backdrops/") + c.shown + "_" + layer);
+      EXPECT_EQ(renderer->sprite.path(), std::string("Sprites/") + c.shown + "/" + layer);
       EXPECT_TRUE(renderer->sprite) << layer;
     }
     std::vector<std::string> errors;

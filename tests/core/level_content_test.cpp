@@ -103,8 +103,7 @@ TEST(LevelContentTest, EveryLevelLoadsCleanlyWithOneHelicopterAndEverythingInRea
     EXPECT_EQ(CountOfType(*game.session, "LevelWave"), 1);
     EXPECT_EQ(CountOfType(*game.session, "HellicopterFinishPoint"), 1);
     // The suburb's street is the scene's own backdrop; the later worlds show their own set.
-    const std::string backdrop[] = {"Sprites/Backgrounds/", "Sprites/Backgrounds/Factory_",
-                                    "Sprites/Backgrounds/Harbour_"};
+    const std::string backdrop[] = {"Sprites/Backgrounds/", "Sprites/Factory/", "Sprites/Harbour/"};
     for (const char* layer : {"Far", "Mid", "Near"}) {
       const auto* shown = game.Find(std::string("Background ") + layer)->GetComponent<engine::SpriteRenderer>();
       EXPECT_EQ(shown->sprite.path(), backdrop[(level - 1) / kLevelsPerWorld] + layer);

@@ -37,17 +37,12 @@ from sheet import ColumnSheet, Sheet  # noqa: E402
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 
-def builder(name, fill, max_width=2048):
+def builder(name, fill, max_width=2048, kind=Sheet):
     def build():
-        sheet = Sheet(name, max_width)
+        sheet = kind(name, max_width)
         fill(sheet)
         return sheet
     return build
-
-
-def filled(sheet, fill):
-    fill(sheet)
-    return sheet
 
 
 BUILDERS = {
@@ -64,7 +59,9 @@ BUILDERS = {
     "Menu": builder("Menu", menu_art.menu, 1024),
     "Strike": builder("Strike", strike.strike, 1024),
     "WaveEffects": builder("WaveEffects", wave_fx.wave_effects, 1024),
-    "Backgrounds": lambda: filled(ColumnSheet("Backgrounds", backgrounds.STRIP_W), worlds.backgrounds),
+    "Backgrounds": builder("Backgrounds", worlds.street, backgrounds.STRIP_W, ColumnSheet),
+    "Factory": builder("Factory", worlds.factory, backgrounds.STRIP_W, ColumnSheet),
+    "Harbour": builder("Harbour", worlds.harbour, backgrounds.STRIP_W, ColumnSheet),
     "Fence": builder("Fence", objectives.fence_sheet, 1024),
     "Girl": builder("Girl", objectives.girl_sheet, 1024),
     "Zones": builder("Zones", zones.zones, 1280),

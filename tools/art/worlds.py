@@ -4,7 +4,8 @@ a yard of pipe racks and drums) and the harbour at dusk (the sea and ships under
 container stacks and gantry cranes, the quay with its bollards and crates).
 
 The far layers stay pale and low in contrast so the street in front reads first; the near
-band carries the ink outline like the street's.
+band carries the ink outline like the street's. Each world's strips, the street's included,
+make a sheet of their own: Backgrounds, Factory, Harbour.
 """
 import math
 import random
@@ -330,21 +331,20 @@ def harbour_near(defs):
     return "".join(out)
 
 
-# ---- the sheet ---------------------------------------------------------------------------------
+# ---- the sheets --------------------------------------------------------------------------------
 
-# The strips in two columns of one sheet 4096 px wide: a second and third world's strips do
-# not fit one 2048 px column under the 4096 px image limit (see sheet.ColumnSheet).
-COLUMNS = ((("Far", bg.FAR_H), ("Mid", bg.MID_H), ("Near", bg.NEAR_H), ("Floor", bg.FLOOR_H), ("Factory_Near", bg.NEAR_H),
-            ("Harbour_Near", bg.NEAR_H)),
-           (("Factory_Far", bg.FAR_H), ("Factory_Mid", bg.MID_H), ("Harbour_Far", bg.FAR_H), ("Harbour_Mid", bg.MID_H)))
+def strips(layers):
+    """A sheet's fill: each (name, height, draw) one strip of the column (see sheet.ColumnSheet)."""
+    def fill(sheet):
+        for name, h, draw in layers:
+            sheet.add(name, W, h, draw(sheet.defs), (0.5, 0))
+    return fill
 
 
-def backgrounds(sheet):
-    d = sheet.defs
-    bodies = {"Far": bg.far, "Mid": bg.mid, "Near": bg.near, "Floor": bg.floor,
-              "Factory_Far": factory_far, "Factory_Mid": factory_mid, "Factory_Near": factory_near,
-              "Harbour_Far": harbour_far, "Harbour_Mid": harbour_mid, "Harbour_Near": harbour_near}
-    for column in COLUMNS:
-        sheet.next_column()
-        for name, h in column:
-            sheet.add(name, W, h, bodies[name](d), (0.5, 0))
+# Each world's strips in a sheet of their own: an image is decoded whole the first time a
+# frame of it shows, so the menus and the street need only the street's sheet (whose floor
+# every world walks on), and a later world's sheet comes with the first of its levels.
+street = strips((("Far", bg.FAR_H, bg.far), ("Mid", bg.MID_H, bg.mid), ("Near", bg.NEAR_H, bg.near),
+                 ("Floor", bg.FLOOR_H, bg.floor)))
+factory = strips((("Far", bg.FAR_H, factory_far), ("Mid", bg.MID_H, factory_mid), ("Near", bg.NEAR_H, factory_near)))
+harbour = strips((("Far", bg.FAR_H, harbour_far), ("Mid", bg.MID_H, harbour_mid), ("Near", bg.NEAR_H, harbour_near)))

@@ -762,7 +762,7 @@ def objectives(level):
 
 LEVELS_PER_WORLD = 10
 # The backdrop set of each world after the first, whose street is the level scene's own.
-BACKDROPS = {2: "Sprites/Backgrounds/Factory", 3: "Sprites/Backgrounds/Harbour"}
+BACKDROPS = {2: "Sprites/Factory", 3: "Sprites/Harbour"}
 
 
 def toughened(waves, hp, dmg):
