@@ -55,6 +55,8 @@ int32_t PhysicsSpace::CreateShape(ShapeDef def) {
   entry.userData = slot.def.userData;
   entry.shape = index;
   entry.isTrigger = slot.def.isTrigger;
+  slot.listener = -1;
+  Listen(index, slot.def.listens);
   Place(index);
   return index;
 }
@@ -62,6 +64,7 @@ int32_t PhysicsSpace::CreateShape(ShapeDef def) {
 void PhysicsSpace::DestroyShape(int32_t shape) {
   Slot& slot = At(shape);
   assert(slot.alive && "destroying a shape twice");
+  Listen(shape, false);
   tree_.Remove(slot.proxy);
   freeEntries_.push_back(slot.entry);
   EntryOf(shape) = {};
@@ -115,6 +118,28 @@ void PhysicsSpace::SetMotion(int32_t shape, Motion motion, int64_t bodyKey) {
   slot.def.motion = motion;
   slot.def.bodyKey = bodyKey;
   if (marginChanges) SyncProxy(shape, true);
+}
+
+void PhysicsSpace::SetListens(int32_t shape, bool listens) {
+  At(shape).def.listens = listens;
+  Listen(shape, listens);
+}
+
+// Keeps the shape in the listeners' list exactly while it listens; a leaver's place goes to
+// the list's last shape.
+void PhysicsSpace::Listen(int32_t shape, bool listens) {
+  Slot& slot = At(shape);
+  if (listens == (slot.listener >= 0)) return;
+  if (listens) {
+    slot.listener = static_cast<int32_t>(listeners_.size());
+    listeners_.push_back(shape);
+    return;
+  }
+  int32_t last = listeners_.back();
+  listeners_[static_cast<size_t>(slot.listener)] = last;
+  At(last).listener = slot.listener;
+  listeners_.pop_back();
+  slot.listener = -1;
 }
 
 void PhysicsSpace::Place(int32_t shape) {
@@ -344,23 +369,25 @@ void PhysicsSpace::OverlapBoxAll(Vec2d center, Vec2d halfExtents, double angle, 
 
 void PhysicsSpace::CollectTriggerPairs(std::vector<ShapePair>& pairs) const {
   pairs.clear();
-  for (size_t i = 0; i < slots_.size(); ++i) {
-    const Slot& s = slots_[i];
-    if (!s.alive || s.def.motion == Motion::None) continue;
-    auto self = static_cast<int32_t>(i);
-    tree_.Query(s.world.bounds, kAllLayerBits, [&](int32_t index) {
-      int32_t j = EntryAt(index).shape;
-      const Slot& t = At(j);
-      if (!s.def.isTrigger && !t.def.isTrigger) return true;
-      if (t.def.bodyKey == s.def.bodyKey) return true;
-      // A pair of two shapes with bodies is found from both sides; the lower serial keeps it.
-      if (t.def.motion != Motion::None && t.def.serial < s.def.serial) return true;
-      if (!OverlapsShape(s.world, t.world)) return true;
-      pairs.push_back(s.def.serial < t.def.serial ? ShapePair{s.def.serial, t.def.serial, self, j}
-                                                  : ShapePair{t.def.serial, s.def.serial, j, self});
-      return true;
-    });
-  }
+  for (int32_t shape : listeners_) PairsOf(shape, pairs);
+}
+
+// Every pair the listening shape makes. Shapes without a body share the key -1, so a pair of
+// different keys has a body on one side at least.
+void PhysicsSpace::PairsOf(int32_t shape, std::vector<ShapePair>& pairs) const {
+  const Slot& s = At(shape);
+  tree_.Query(s.world.bounds, kAllLayerBits, [&](int32_t index) {
+    int32_t other = EntryAt(index).shape;
+    const Slot& t = At(other);
+    if (!s.def.isTrigger && !t.def.isTrigger) return true;
+    if (t.def.bodyKey == s.def.bodyKey) return true;
+    // A pair of two listeners is found from both sides; the lower serial keeps it.
+    if (t.listener >= 0 && t.def.serial < s.def.serial) return true;
+    if (!OverlapsShape(s.world, t.world)) return true;
+    pairs.push_back(s.def.serial < t.def.serial ? ShapePair{s.def.serial, t.def.serial, shape, other}
+                                                : ShapePair{t.def.serial, s.def.serial, other, shape});
+    return true;
+  });
 }
 
 }  // namespace engine

@@ -103,5 +103,46 @@ TEST(PhysicsSpaceTest, ACastStartingInShapesHitsTheLowestSerialAmongThemAtDistan
   EXPECT_EQ(clear.distance, 1.0);
 }
 
+// A pile of trigger circles, each on a body of its own, nobody listening at first: pairs are
+// found only around the listeners, each pair once however many of its shapes listen.
+TEST(PhysicsSpaceTest, TriggerPairsAreThoseOfTheListenersEachFoundOnce) {
+  constexpr int kPile = 40;
+  Scene scene;
+  PhysicsSpace& space = scene.space;
+  std::vector<int32_t> pile;
+  for (int i = 0; i < kPile; ++i) {
+    ShapeDef def;
+    def.geometry.kind = ShapeKind::Circle;
+    def.geometry.radius = 0.3;
+    def.isTrigger = true;
+    def.motion = Motion::Kinematic;
+    def.bodyKey = i;
+    pile.push_back(scene.Add(std::move(def), {0.01 * i, 0.0}, static_cast<uint64_t>(i + 1), 0));
+  }
+  space.Optimize();
+  std::vector<ShapePair> pairs;
+  auto pairsNaming = [&](int32_t shape) {
+    return std::count_if(pairs.begin(), pairs.end(),
+                         [&](const ShapePair& p) { return p.shapeA == shape || p.shapeB == shape; });
+  };
+  space.CollectTriggerPairs(pairs);
+  EXPECT_TRUE(pairs.empty());
+
+  space.SetListens(pile[3], true);
+  space.SetListens(pile[7], true);
+  space.CollectTriggerPairs(pairs);
+  EXPECT_EQ(pairs.size(), size_t{kPile - 1 + kPile - 2});
+  EXPECT_EQ(pairsNaming(pile[3]), kPile - 1);
+  EXPECT_EQ(pairsNaming(pile[7]), kPile - 1);
+  for (const ShapePair& p : pairs) EXPECT_LT(p.serialA, p.serialB);
+
+  space.DestroyShape(pile[3]);
+  space.SetListens(pile[7], false);
+  space.SetListens(pile[9], true);
+  space.CollectTriggerPairs(pairs);
+  EXPECT_EQ(pairs.size(), size_t{kPile - 2});
+  EXPECT_EQ(pairsNaming(pile[9]), kPile - 2);
+}
+
 }  // namespace
 }  // namespace engine
