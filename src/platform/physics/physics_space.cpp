@@ -1,6 +1,7 @@
 #include "platform/physics/physics_space.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -171,14 +172,14 @@ void PhysicsSpace::SyncProxy(int32_t shape, bool force) {
   Aabbd box = moving ? tight.Inflated(slack) : tight;
   uint32_t bit = LayerBit(slot.def.layer);
   if (slot.proxy == AabbTree::kNull) {
-    slot.proxy = tree_.Insert(box, bit, slot.entry);
+    slot.proxy = tree_.Insert(box, bit, slot.entry, !moving);
     slot.held = box;
     return;
   }
   const Aabbd& held = slot.held;
   bool stale = moving ? !held.Contains(tight) : !(held == tight);
   if (force || stale) {
-    tree_.Update(slot.proxy, box, bit);
+    tree_.Update(slot.proxy, box, bit, !moving);
     slot.held = box;
   }
 }
@@ -280,14 +281,33 @@ void PhysicsSpace::CastAll(Vec2d origin, double radius, Vec2d direction, double 
   });
 }
 
+// The entries of the candidates are asked for as the walk finds them and read in batches,
+// so their cache misses overlap each other and the rest of the walk instead of coming one
+// after the other.
+template <typename Each>
+void PhysicsSpace::ForCandidates(const Aabbd& box, uint32_t mask, Each&& each) const {
+  constexpr size_t kBatch = 16;
+  std::array<int32_t, kBatch> batch;  // uninitialised: only the first `count` are read
+  size_t count = 0;
+  auto flush = [&] {
+    for (size_t i = 0; i < count; ++i) each(EntryAt(batch[i]));
+    count = 0;
+  };
+  tree_.Query(box, mask, [&](int32_t index) {
+    __builtin_prefetch(&EntryAt(index));
+    batch[count++] = index;
+    if (count == kBatch) flush();
+    return true;
+  });
+  flush();
+}
+
 template <typename Test>
 void PhysicsSpace::CollectOverlaps(const Aabbd& box, const QueryFilter& filter, Test&& test,
                                    std::vector<int32_t>& shapes) const {
   found_.clear();
-  tree_.Query(box, filter.layerMask, [&](int32_t index) {
-    const Entry& entry = EntryAt(index);
+  ForCandidates(box, filter.layerMask, [&](const Entry& entry) {
     if (Sees(entry, filter) && test(entry)) found_.emplace_back(entry.serial, entry.shape);
-    return true;
   });
   PutInSerialOrder(shapes);
 }
@@ -334,11 +354,9 @@ void PhysicsSpace::PutInSerialOrder(std::vector<int32_t>& shapes) const {
 template <typename Test>
 int32_t PhysicsSpace::FirstOverlap(const Aabbd& box, const QueryFilter& filter, Test&& test) const {
   const Entry* best = nullptr;
-  tree_.Query(box, filter.layerMask, [&](int32_t index) {
-    const Entry& entry = EntryAt(index);
-    if (best && entry.serial > best->serial) return true;
+  ForCandidates(box, filter.layerMask, [&](const Entry& entry) {
+    if (best && entry.serial > best->serial) return;
     if (Sees(entry, filter) && test(entry)) best = &entry;
-    return true;
   });
   return best ? best->shape : -1;
 }

@@ -129,7 +129,7 @@ class PhysicsSpace {
   // What a query reads of each candidate, kept apart from the bulky slots. The tree's items
   // are entry indices, and every rebuild lays the entries out in the order of the tree's
   // leaves, so the candidates of one query sit close together in memory.
-  struct Entry {
+  struct alignas(64) Entry {
     uint64_t serial = 0;
     void* userData = nullptr;
     int32_t shape = -1;
@@ -152,6 +152,8 @@ class PhysicsSpace {
   static bool Sees(const Entry& entry, const QueryFilter& filter) { return filter.includeTriggers || !entry.isTrigger; }
   SpaceHit MakeHit(int32_t shape, Vec2d origin, Vec2d direction, double maxDistance, double distance, Vec2d point,
                    Vec2d normal) const;
+  template <typename Each>
+  void ForCandidates(const Aabbd& box, uint32_t mask, Each&& each) const;
   template <typename Test>
   void CollectOverlaps(const Aabbd& box, const QueryFilter& filter, Test&& test, std::vector<int32_t>& shapes) const;
   template <typename Test>
