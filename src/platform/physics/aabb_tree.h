@@ -11,6 +11,7 @@
 // are floats rounded outwards from the exact ones: never smaller, and half the memory. Two
 // binary nodes share a cache line.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/aabbd.h"
