@@ -20,6 +20,8 @@ constexpr int kGrenadeEvery = 300;
 constexpr int kZoneEvery = 300;
 constexpr int kZoneCrowd = 3;
 constexpr float kDodgeChance = 0.4f;  // of stepping out of an aimed shot's line
+constexpr float kHazardLook = 2.5f;   // a cutting thing this far ahead is walked round
+constexpr float kHazardDepth = 0.8f;  // ... when the feet are this close to its foot
 constexpr float kEdge = 0.5f;         // the soldier stops this far inside the view
 // Learnt from meeting them: one that bursts when it dies close by.
 constexpr const char* kBurster = "Bloater";
@@ -106,8 +108,21 @@ Autopilot::Move Autopilot::Choose(const PlayerView& view) {
   if (auto strike = SupportStrike(view)) return *strike;
   if (auto zone = ZonePick(view)) return *zone;
   if (auto fight = Fight(view)) return *fight;
-  if (auto gather = Gather(view)) return *gather;
-  return Advance(view);
+  if (auto gather = Gather(view)) return SteerClear(view, *gather);
+  return SteerClear(view, Advance(view));
+}
+
+// A walk along the street that would pass the foot of something that cuts goes the other
+// side of it, up or down the street, where there is more room.
+Autopilot::Move Autopilot::SteerClear(const PlayerView& view, Move move) const {
+  if (move.hands.stickX == 0.0f) return move;
+  for (const PlayerView::Thing& hazard : view.hazards) {
+    const float ahead = (hazard.at.x - view.soldier.x) * move.hands.stickX;
+    const float foot = hazard.low.y;
+    if (ahead <= 0.0f || ahead > kHazardLook || std::fabs(view.soldier.y - foot) > kHazardDepth) continue;
+    move.hands.stickY = foot > (view.streetTop + view.streetBottom) / 2 ? -1.0f : 1.0f;
+  }
+  return move;
 }
 
 std::optional<Autopilot::Move> Autopilot::SupportStrike(const PlayerView& view) {

@@ -51,6 +51,7 @@ class Autopilot {
   std::optional<Move> Fight(const PlayerView& view);
   std::optional<Move> Gather(const PlayerView& view);
   Move Advance(const PlayerView& view);
+  Move SteerClear(const PlayerView& view, Move move) const;
   std::optional<Move> Tap(const std::optional<engine::Vec2>& where, int waitFrames);
   void WatchTheScreen(const PlayerView& view);
   int ReactionFrames();

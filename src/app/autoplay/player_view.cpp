@@ -30,6 +30,7 @@
 #include "weapons/gun_type_id.h"
 #include "weapons/projectile.h"
 #include "weapons/rocket_btn.h"
+#include "weapons/saw_blade.h"
 
 namespace evacapp {
 namespace {
@@ -212,6 +213,8 @@ void PlayerView::SeeWorld(const engine::World& world) {
         if (look()) pickups.push_back(std::move(seen));
       } else if (dynamic_cast<const evacgame::Projectile*>(part) || dynamic_cast<const evacgame::Grenade*>(part)) {
         if (look()) missiles.push_back(std::move(seen));
+      } else if (dynamic_cast<const evacgame::SawBlade*>(part)) {
+        if (look()) hazards.push_back(std::move(seen));
       } else if (dynamic_cast<const evacgame::AffectZone*>(part)) {
         if (look()) zones.push_back(std::move(seen));
       } else if (const auto* wall = dynamic_cast<const evacgame::TheFortrest*>(part)) {

@@ -69,6 +69,7 @@ class PlayerView {
   std::vector<Thing> pickups;
   std::vector<Thing> missiles;  ///< thrown or fired things in the air, the soldier's own too
   std::vector<Thing> zones;     ///< zones offered for a pick
+  std::vector<Thing> hazards;   ///< things on the street that cut whoever stands at their foot
   std::optional<Thing> helicopter;
   bool helicopterBoardable = false;
   std::optional<Shown> fence;

@@ -56,6 +56,8 @@ TEST(Autopilot, AnswersWhatItSeesTheWayACarefulPlayerDoes) {
   PlayerView manClose = Street();
   manClose.foes = {Foe("Grunt", 3.5f, -2.0f, 1.75f)};
   PlayerView clear = Street();
+  PlayerView sawAhead = Street();
+  sawAhead.hazards = {{"SpinningSaw", {1.5f, -1.5f}, {1.1f, 1.1f}, {0.95f, -2.05f}}};
   const Case cases[] = {
       {"an enemy in line ahead: fire", inLine, 0.0f, 0.0f, true},
       {"one higher up the street: line up first", above, 0.0f, 1.0f, false},
@@ -63,6 +65,7 @@ TEST(Autopilot, AnswersWhatItSeesTheWayACarefulPlayerDoes) {
       {"a giant 3.5 away: back off", giantClose, -1.0f, 0.0f, false},
       {"a man's size 3.5 away: stand and fire", manClose, 0.0f, 0.0f, true},
       {"nothing in sight: walk on", clear, 1.0f, 0.0f, false},
+      {"a saw's foot ahead at his depth: walk on below it", sawAhead, 1.0f, -1.0f, false},
   };
   for (const Case& c : cases) {
     const Autopilot::Hands hands = FirstLook(c.view);

@@ -16,7 +16,7 @@
 namespace evacapp {
 namespace {
 
-// The game's own enemy, barrel and pickup templates under a camera 10 units high on a
+// The game's own enemy, barrel, pickup and saw templates under a camera 10 units high on a
 // 1280x720 screen at the origin: the view reaches x from about -8.9 to 8.9.
 class PlayerViewTest : public ::testing::Test {
  protected:
@@ -59,10 +59,13 @@ TEST_F(PlayerViewTest, SeesWhatTheCameraShowsAndNothingBeyondIt) {
   Make("Barrels/Wood", {30, -2});
   Make("Pickups/Coin", {1, -2});
   Make("Pickups/Coin", {1, 12});
+  Make("Props/SpinningSaw", {6, -2});
+  Make("Props/SpinningSaw", {-12, -2});
   const PlayerView view = PlayerView::Capture(session.engine().world());
   EXPECT_EQ(Xs(view.foes), (std::vector<float>{3.0f, 9.3f}));
   EXPECT_EQ(Xs(view.barrels), (std::vector<float>{-4.0f}));
   EXPECT_EQ(Xs(view.pickups), (std::vector<float>{1.0f}));
+  EXPECT_EQ(Xs(view.hazards), (std::vector<float>{6.0f}));
 }
 
 TEST_F(PlayerViewTest, ABigFigureShowsBiggerThanASmallOne) {
