@@ -7,7 +7,9 @@
 //
 // Nobody dies: the soldier's health outlasts any run and so does the crowd's, so every
 // frame of a run is a frame of the same fight.
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,8 @@ inline constexpr float kBusyFrame = 1.0f / 60.0f;
 class BusyLevel {
  public:
   /// The kinds, by turns; the boss is left out, as a level meets it alone.
-  static constexpr const char* kKinds[] = {"Enemies/Grunt",  "Enemies/Runner",  "Enemies/Brute",
-                                           "Enemies/Gunner", "Enemies/Hazmat", "Enemies/Bloater"};
+  static constexpr std::array<const char*, 6> kKinds = {"Enemies/Grunt",  "Enemies/Runner", "Enemies/Brute",
+                                                        "Enemies/Gunner", "Enemies/Hazmat", "Enemies/Bloater"};
   static constexpr int kCrowd = 40;
   // The crowd stands from kNearest to kFarthest units either side of the soldier: at 3 units
   // a second the last of it reaches him some 8 s of game time after the start.
@@ -40,8 +42,9 @@ class BusyLevel {
   static constexpr float kStreetBottom = -3.65f;
   static constexpr int kEndless = 2'000'000'000;
 
-  /// Builds the level and the crowd; error() says what failed, if anything did.
-  BusyLevel() : session_({{}, 7, {}}, {std::make_unique<engine::MemoryPrefsBackend>(), nullptr, {}}) {
+  /// Builds the level and a crowd of those kinds by turns; error() says what failed, if anything did.
+  explicit BusyLevel(std::span<const char* const> kinds = kKinds)
+      : kinds_(kinds), session_({{}, 7, {}}, {std::make_unique<engine::MemoryPrefsBackend>(), nullptr, {}}) {
     session_.SetScreenSize(1280, 720);
     if (!session_.StartLevel(1, error_)) return;
     auto* soldier = engine().world().FindObjectOfType<evacgame::PlayerController>();
@@ -61,6 +64,23 @@ class BusyLevel {
   evacapp::GameSession& session() { return session_; }
   engine::Engine& engine() { return session_.engine(); }
   void Step() { engine().Step(kBusyFrame); }
+  /// Plays until every one of the crowd has struck at least once (its first strike sizes
+  /// what it keeps for the next), or for at most that many frames; the frames played.
+  int PlayUntilAllStruck(int mostFrames) {
+    std::vector<bool> struck(crowd_.size(), false);
+    size_t left = crowd_.size();
+    int frames = 0;
+    for (; left > 0 && frames < mostFrames; ++frames) {
+      Step();
+      for (size_t i = 0; i < crowd_.size(); ++i) {
+        const auto* enemy = crowd_[i].Get();
+        if (struck[i] || !enemy || enemy->enemyState != evacgame::ENEMYSTATE::ATTACK) continue;
+        struck[i] = true;
+        --left;
+      }
+    }
+    return frames;
+  }
 
   /// The shares of the crowd walking and attacking now, and whether the soldier still plays.
   double Share(evacgame::ENEMYSTATE state) const {
@@ -83,7 +103,7 @@ class BusyLevel {
   // Enemy i stands by turns right and left of the soldier, evenly farther out, at heights
   // scattered over the street by the golden ratio.
   void Place(int i, engine::Vec3 soldier) {
-    const std::string kind = kKinds[static_cast<size_t>(i) % std::size(kKinds)];
+    const std::string kind = kinds_[static_cast<size_t>(i) % kinds_.size()];
     auto made = session_.content().resources().LoadTemplate(kind);
     if (!made) {
       error_ = "no template " + kind;
@@ -106,6 +126,7 @@ class BusyLevel {
     crowd_.emplace_back(body);
   }
 
+  std::span<const char* const> kinds_;
   evacapp::GameSession session_;
   std::string error_;
   std::vector<engine::Ref<evacgame::SmartEnemyGrounded>> crowd_;

@@ -9,8 +9,18 @@ namespace {
 std::atomic<std::size_t> allocations{0};
 std::atomic<int> counting{0};
 
+}  // namespace
+
+// Called for each counted allocation: a debugger's breakpoint here shows who allocates.
+extern "C" [[gnu::noinline]] void EvacCountedAllocation() { asm volatile(""); }
+
+namespace {
+
 void* Take(std::size_t size, std::align_val_t align = std::align_val_t{alignof(std::max_align_t)}) {
-  if (counting.load(std::memory_order_relaxed) > 0) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (counting.load(std::memory_order_relaxed) > 0) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    EvacCountedAllocation();
+  }
   const auto alignment = static_cast<std::size_t>(align);
   if (size == 0) size = 1;
   void* block = alignment <= alignof(std::max_align_t)

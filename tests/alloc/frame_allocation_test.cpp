@@ -3,6 +3,7 @@
 // fight from fragmenting memory.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,9 @@
 #include "platform/log/log.h"
 
 namespace {
+
+constexpr int kMostWarmUp = 3600;
+constexpr int kSettle = 600;
 
 // Seen from outside, so the compiler cannot drop the allocations behind it.
 const void* volatile sink = nullptr;
@@ -25,21 +29,26 @@ TEST(CountingAllocator, CountsWhatIsTakenWhileItLives) {
 
 TEST(FrameAllocations, AWarmFightTakesNothingFromTheHeap) {
   engine::Log::SetEchoToStderr(false);
-  evacbench::BusyLevel level;
+  static constexpr std::array<const char*, 5> kKinds = {"Enemies/Grunt", "Enemies/Runner", "Enemies/Brute",
+                                                        "Enemies/Gunner", "Enemies/Bloater"};
+  evacbench::BusyLevel level(kKinds);
   ASSERT_EQ(level.error(), "");
-  // Five seconds: the crowd meets the soldier and the first hits fill the pools.
-  for (int frame = 0; frame < 300; ++frame) level.Step();
-  int framesTaking = 0;
-  int firstTaking = -1;
+  // Warm: each of the crowd has struck (and so sized what it keeps for its strikes), and the
+  // pools have met some seconds of the whole crowd fighting at once.
+  const int arrived = level.PlayUntilAllStruck(kMostWarmUp);
+  ASSERT_LT(arrived, kMostWarmUp) << "some of the crowd never reached the soldier";
+  for (int frame = 0; frame < kSettle; ++frame) level.Step();
+  std::string taking;
   for (int frame = 0; frame < 1000; ++frame) {
-    evactest::CountAllocations count;
-    level.Step();
-    if (count.taken() == 0) continue;
-    ++framesTaking;
-    if (firstTaking < 0) firstTaking = frame;
+    const size_t taken = [&level] {
+      evactest::CountAllocations count;
+      level.Step();
+      return count.taken();
+    }();
+    if (taken > 0) taking += " " + std::to_string(frame) + ":" + std::to_string(taken);
   }
   engine::Log::SetEchoToStderr(true);
-  EXPECT_EQ(framesTaking, 0) << "first at warm frame " << firstTaking;
+  EXPECT_EQ(taking, "") << "frame:allocations";
   // Still a fight at the end: the crowd strikes and is being shot.
   EXPECT_GT(level.Share(evacgame::ENEMYSTATE::ATTACK), 0.0);
   EXPECT_GT(level.HitsTaken(), 0);

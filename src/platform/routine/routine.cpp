@@ -3,11 +3,70 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/log/log.h"
 #include "platform/routine/routine_scheduler.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define EVAC_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define EVAC_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#else
+#define EVAC_POISON(block, size) static_cast<void>(0)
+#define EVAC_UNPOISON(block, size) static_cast<void>(0)
+#endif
+
 namespace engine {
+namespace {
+
+// Freed frames by size class (sizes rounded up to kFrameGrain); larger frames go to the heap.
+// A freed frame stays poisoned for the address sanitizer until it is handed out again, so a
+// frame used after its end is still caught.
+class FramePool {
+ public:
+  static constexpr std::size_t kFrameGrain = 64;
+  static constexpr std::size_t kClasses = 64;
+
+  static FramePool& Of() {
+    // Never destroyed: routines of static objects may end after other statics are gone.
+    static FramePool* pool = new FramePool;
+    return *pool;
+  }
+
+  void* Take(std::size_t size) {
+    const std::size_t cls = ClassOf(size);
+    if (cls >= kClasses || free_[cls].empty()) return ::operator new(Rounded(size));
+    void* frame = free_[cls].back();
+    free_[cls].pop_back();
+    EVAC_UNPOISON(frame, Rounded(size));
+    return frame;
+  }
+
+  void Give(void* frame, std::size_t size) {
+    const std::size_t cls = ClassOf(size);
+    if (cls >= kClasses) {
+      ::operator delete(frame);
+      return;
+    }
+    EVAC_POISON(frame, Rounded(size));
+    free_[cls].push_back(frame);
+  }
+
+ private:
+  static std::size_t ClassOf(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+  static std::size_t Rounded(std::size_t size) { return ClassOf(size) * kFrameGrain; }
+
+  std::vector<void*> free_[kClasses];
+};
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return FramePool::Of().Take(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  FramePool::Of().Give(frame, size);
+}
 
 void Routine::promise_type::unhandled_exception() {
   try {
