@@ -20,23 +20,28 @@
 namespace engine {
 namespace {
 
-// Freed frames by size class (sizes rounded up to kFrameGrain); larger frames go to the heap.
-// A freed frame stays poisoned for the address sanitizer until it is handed out again, so a
-// frame used after its end is still caught.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 64;
+
+std::size_t ClassOf(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+std::size_t Rounded(std::size_t size) { return ClassOf(size) * kFrameGrain; }
+
+// Freed frames of one thread by size class (sizes rounded up to kFrameGrain); larger frames
+// go to the heap. A freed frame stays poisoned for the address sanitizer until it is handed
+// out again, so a frame used after its end is still caught.
 class FramePool {
  public:
-  static constexpr std::size_t kFrameGrain = 64;
-  static constexpr std::size_t kClasses = 64;
+  FramePool() = default;
+  FramePool(const FramePool&) = delete;
+  FramePool& operator=(const FramePool&) = delete;
+  ~FramePool();
 
-  static FramePool& Of() {
-    // Never destroyed: routines of static objects may end after other statics are gone.
-    static FramePool* pool = new FramePool;
-    return *pool;
-  }
+  /// This thread's pool; nullptr while the thread ends, when frames go straight to the heap.
+  static FramePool* Of();
 
   void* Take(std::size_t size) {
     const std::size_t cls = ClassOf(size);
-    if (cls >= kClasses || free_[cls].empty()) return ::operator new(Rounded(size));
+    if (cls >= kFrameClasses || free_[cls].empty()) return ::operator new(Rounded(size));
     void* frame = free_[cls].back();
     free_[cls].pop_back();
     EVAC_UNPOISON(frame, Rounded(size));
@@ -45,7 +50,7 @@ class FramePool {
 
   void Give(void* frame, std::size_t size) {
     const std::size_t cls = ClassOf(size);
-    if (cls >= kClasses) {
+    if (cls >= kFrameClasses) {
       ::operator delete(frame);
       return;
     }
@@ -54,18 +59,40 @@ class FramePool {
   }
 
  private:
-  static std::size_t ClassOf(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
-  static std::size_t Rounded(std::size_t size) { return ClassOf(size) * kFrameGrain; }
-
-  std::vector<void*> free_[kClasses];
+  std::vector<void*> free_[kFrameClasses];
 };
+
+thread_local bool poolGone = false;
+
+FramePool::~FramePool() {
+  poolGone = true;
+  for (std::size_t cls = 0; cls < kFrameClasses; ++cls) {
+    for (void* frame : free_[cls]) {
+      EVAC_UNPOISON(frame, cls * kFrameGrain);
+      ::operator delete(frame);
+    }
+  }
+}
+
+FramePool* FramePool::Of() {
+  if (poolGone) return nullptr;
+  thread_local FramePool pool;
+  return &pool;
+}
 
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) { return FramePool::Of().Take(size); }
+void* Routine::promise_type::operator new(std::size_t size) {
+  FramePool* pool = FramePool::Of();
+  return pool ? pool->Take(size) : ::operator new(Rounded(size));
+}
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-  FramePool::Of().Give(frame, size);
+  if (FramePool* pool = FramePool::Of()) {
+    pool->Give(frame, size);
+  } else {
+    ::operator delete(frame);
+  }
 }
 
 void Routine::promise_type::unhandled_exception() {
