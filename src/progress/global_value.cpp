@@ -1,6 +1,7 @@
 #include "progress/global_value.h"
 
 #include "platform/prefs/player_prefs.h"
+#include "progress/prefs_key.h"
 
 namespace evacgame {
 
@@ -23,8 +24,8 @@ void GlobalValue::SavedCoins(int value) {
 int GlobalValue::LevelPass() { return PlayerPrefs::GetInt("LevelReached", 0); }
 void GlobalValue::LevelPass(int value) { PlayerPrefs::SetInt("LevelReached", value); }
 
-int GlobalValue::LevelStar(int level) { return PlayerPrefs::GetInt("LevelStars" + std::to_string(level), 0); }
-void GlobalValue::LevelStar(int level, int stars) { PlayerPrefs::SetInt("LevelStars" + std::to_string(level), stars); }
+int GlobalValue::LevelStar(int level) { return PlayerPrefs::GetInt(PrefsKey("LevelStars", level), 0); }
+void GlobalValue::LevelStar(int level, int stars) { PlayerPrefs::SetInt(PrefsKey("LevelStars", level), stars); }
 
 bool GlobalValue::isNewGame() { return PlayerPrefs::GetInt("isNewGame", 0) == 0; }
 void GlobalValue::isNewGame(bool value) { PlayerPrefs::SetInt("isNewGame", value ? 0 : 1); }
@@ -40,9 +41,9 @@ int GlobalValue::lastDayShowNativeAd3() { return PlayerPrefs::GetInt("lastDaySho
 void GlobalValue::lastDayShowNativeAd3(int value) { PlayerPrefs::SetInt("lastDayShowNativeAd3", value); }
 
 int GlobalValue::GetBullet(int ID, int defaultBullet) {
-  return PlayerPrefs::GetInt("GetBullet" + std::to_string(ID), defaultBullet);
+  return PlayerPrefs::GetInt(PrefsKey("GetBullet", ID), defaultBullet);
 }
-void GlobalValue::SetBullet(int ID, int value) { PlayerPrefs::SetInt("GetBullet" + std::to_string(ID), value); }
+void GlobalValue::SetBullet(int ID, int value) { PlayerPrefs::SetInt(PrefsKey("GetBullet", ID), value); }
 
 int GlobalValue::ItemDoubleArrow() { return PlayerPrefs::GetInt("ItemDoubleArrow", kDoubleArrowDefault); }
 void GlobalValue::ItemDoubleArrow(int value) { PlayerPrefs::SetInt("ItemDoubleArrow", value); }

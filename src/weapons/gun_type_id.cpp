@@ -5,6 +5,7 @@
 #include "platform/content/field_visitor.h"
 #include "platform/log/log.h"
 #include "platform/prefs/player_prefs.h"
+#include "progress/prefs_key.h"
 
 namespace evacgame {
 
@@ -12,10 +13,10 @@ using engine::PlayerPrefs;
 
 namespace {
 // The identifier follows the fixed word in the first two keys and precedes it in the others.
-std::string BulletKey(const std::string& id) { return "gunID" + id; }
-std::string UnlockedKey(const std::string& id) { return "isUnlocked" + id; }
-std::string UpgradeKey(const std::string& id) { return id + "upgradeCurrent"; }
-std::string DamageKey(const std::string& id) { return id + "UpgradeRangeDamage"; }
+PrefsKey BulletKey(const std::string& id) { return {"gunID", id}; }
+PrefsKey UnlockedKey(const std::string& id) { return {"isUnlocked", id}; }
+PrefsKey UpgradeKey(const std::string& id) { return {id, "upgradeCurrent"}; }
+PrefsKey DamageKey(const std::string& id) { return {id, "UpgradeRangeDamage"}; }
 }  // namespace
 
 int GunTypeID::bullet() const { return PlayerPrefs::GetInt(BulletKey(gunID), maxBullet); }

@@ -12,6 +12,9 @@ class AudioBackend {
   /// One mixed block: frames * 2 interleaved stereo floats in [-1, 1], valid only during the
   /// call. Blocks arrive in order without gaps.
   virtual void Submit(const float* interleaved, size_t frames, int sampleRate) = 0;
+  /// Whether anyone hears the blocks. One that does not (no sound device) is handed none:
+  /// the mixer then only moves its voices on, so sounds still end when they would.
+  virtual bool listens() const { return true; }
 };
 
 }  // namespace engine

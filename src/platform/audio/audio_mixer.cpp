@@ -83,6 +83,15 @@ void AudioMixer::Mix(float* out, size_t frames) {
   framesMixed_ += frames;
 }
 
+void AudioMixer::Advance(size_t frames) {
+  if (!paused_) {
+    for (Slot& slot : slots_) {
+      if (slot.source) slot.source->Mix(nullptr, frames);
+    }
+  }
+  framesMixed_ += frames;
+}
+
 void AudioMixer::Render(double seconds, AudioBackend& backend) {
   if (!std::isfinite(seconds) || seconds <= 0.0) return;
   // After a stall, stale sound is worse than a gap; this also bounds the frame count.
@@ -91,6 +100,10 @@ void AudioMixer::Render(double seconds, AudioBackend& backend) {
   const auto target = static_cast<std::uint64_t>(std::llround(renderedSeconds_ * static_cast<double>(sampleRate_)));
   size_t frames = static_cast<size_t>(target - renderedFrames_);
   renderedFrames_ = target;
+  if (!backend.listens()) {
+    Advance(frames);
+    return;
+  }
   block_.resize(kBlockFrames * 2);
   while (frames > 0) {
     const size_t n = std::min(frames, kBlockFrames);

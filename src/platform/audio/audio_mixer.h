@@ -61,9 +61,12 @@ class AudioMixer {
 
   /// Fills out with `frames` interleaved stereo frames (2 * frames floats).
   void Mix(float* out, size_t frames);
+  /// Moves every voice on by `frames` output frames exactly as Mix would, making no sound.
+  void Advance(size_t frames);
   /// Mixes `seconds` worth of whole frames, carrying the fraction to the next call, and submits
-  /// them in blocks of at most kBlockFrames. Seconds past kMaxRenderSeconds are dropped;
-  /// negative or non-finite seconds mix nothing.
+  /// them in blocks of at most kBlockFrames; to a backend that does not listen, it only
+  /// advances. Seconds past kMaxRenderSeconds are dropped; negative or non-finite seconds mix
+  /// nothing.
   void Render(double seconds, AudioBackend& backend);
 
   /// The frames a one-shot of clip sounds at step clip frames per output frame

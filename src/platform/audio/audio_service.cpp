@@ -9,7 +9,6 @@ namespace engine {
 AudioService::AudioService(Engine& engine, std::unique_ptr<AudioBackend> backend, int sampleRate)
     : engine_(engine), mixer_(sampleRate), backend_(std::move(backend)) {
   if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
-  mixer_.SetObserver(this);
 }
 
 AudioService::~AudioService() { mixer_.SetObserver(nullptr); }
@@ -18,6 +17,13 @@ AudioService& AudioService::Current() {
   Engine& engine = Engine::Current();
   if (AudioService* audio = engine.GetService<AudioService>()) return *audio;
   return *engine.AddService(std::make_unique<AudioService>(engine, nullptr));
+}
+
+// The mixer reports starts only while someone hears them: a report carries the clip's name,
+// a copy a crowd's blows would make many times a frame for no one.
+void AudioService::SetObserver(AudioObserver* observer) {
+  observer_ = observer;
+  mixer_.SetObserver(observer != nullptr ? this : nullptr);
 }
 
 MixerSourceId AudioService::CreateSource(Component& owner) {

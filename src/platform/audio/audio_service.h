@@ -31,7 +31,7 @@ class AudioService final : public EngineService, private AudioObserver {
   const AudioMixer& mixer() const { return mixer_; }
   AudioBackend& backend() { return *backend_; }
   /// Receives every playback start; not owned, may be nullptr. It must outlive its use.
-  void SetObserver(AudioObserver* observer) { observer_ = observer; }
+  void SetObserver(AudioObserver* observer);
 
   /// A mixer source played by owner (an AudioSource); freed by DestroySource.
   MixerSourceId CreateSource(Component& owner);

@@ -39,9 +39,11 @@ bool MixerSource::MixVoice(Voice& voice, bool loop, float gain, double step, flo
   if (count == 0) return false;
   const auto end = static_cast<double>(count);
   for (size_t f = 0; f < frames; ++f) {
-    const StereoFrame frame = FrameAt(clip, voice.position, loop);
-    out[2 * f] += frame.left * gain;
-    out[2 * f + 1] += frame.right * gain;
+    if (out != nullptr) {
+      const StereoFrame frame = FrameAt(clip, voice.position, loop);
+      out[2 * f] += frame.left * gain;
+      out[2 * f + 1] += frame.right * gain;
+    }
     voice.position += step;
     if (voice.position >= end) {
       if (!loop) return false;
@@ -74,7 +76,7 @@ bool MixerSource::MixResampled(Voice& voice, float gain, float* out, size_t fram
   const size_t total = sound.size() / 2;
   const size_t count = std::min(frames, total - voice.played);
   const float* from = sound.data() + 2 * voice.played;
-  for (size_t i = 0; i < 2 * count; ++i) out[i] += from[i] * gain;
+  for (size_t i = 0; out != nullptr && i < 2 * count; ++i) out[i] += from[i] * gain;
   voice.played += count;
   return voice.played < total;
 }

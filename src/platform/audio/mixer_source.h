@@ -77,13 +77,15 @@ class MixerSource {
   };
 
   MixerSource(AudioMixer& mixer, MixerSourceId id);
+  /// out may be nullptr here and below: the voices move on as they would, adding nothing.
   static bool MixVoice(Voice& voice, bool loop, float gain, double step, float* out, size_t frames);
   /// Adds the next frames of a one-shot from its resampled frames; false once it has ended.
   static bool MixResampled(Voice& voice, float gain, float* out, size_t frames);
   /// Every frame a one-shot of clip sounds when read at step clip frames per output frame,
   /// interleaved stereo, each exactly as MixVoice computes it.
   static std::vector<float> Resample(const AudioClip& clip, double step);
-  /// Adds this source's voices into out (interleaved stereo) at the mixer's rate.
+  /// Adds this source's voices into out (interleaved stereo) at the mixer's rate; with out
+  /// nullptr it only moves them on.
   void Mix(float* out, size_t frames);
   void ReportStart(const AudioClip& clip, float volumeScale, bool oneShot) const;
 

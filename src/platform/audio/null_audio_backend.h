@@ -1,6 +1,6 @@
 #pragma once
-// NullAudioBackend: drops every block (headless runs, machines without sound). It still
-// counts frames so a run can tell how much audio it would have played.
+// NullAudioBackend: no one listens (headless runs, machines without sound), so the mixer
+// hands it no blocks and only keeps its voices' time.
 #include <cstddef>
 
 #include "platform/audio/audio_backend.h"
@@ -9,11 +9,8 @@ namespace engine {
 
 class NullAudioBackend final : public AudioBackend {
  public:
-  void Submit(const float*, size_t frames, int) override { framesSubmitted_ += frames; }
-  size_t framesSubmitted() const { return framesSubmitted_; }
-
- private:
-  size_t framesSubmitted_ = 0;
+  void Submit(const float*, size_t, int) override {}
+  bool listens() const override { return false; }
 };
 
 }  // namespace engine

@@ -1,8 +1,42 @@
 #include "platform/object/game_object.h"
 
+#include <array>
+#include <span>
+
 #include "platform/object/behaviour.h"
 
 namespace engine {
+namespace {
+
+// A copy of a list to walk while hooks may change the original, on the stack when short (most
+// objects have a few components and children): pooled effects are switched on and off many
+// times a frame in a fight, and a heap copy each time was most of a warm frame's allocations.
+template <class T>
+class WalkCopy {
+ public:
+  template <class Range, class Get>
+  WalkCopy(const Range& from, Get get) {
+    T* at = inline_.data();
+    if (from.size() > inline_.size()) {
+      heap_.resize(from.size());
+      at = heap_.data();
+    }
+    for (size_t i = 0; i < from.size(); ++i) at[i] = get(from[i]);
+    items_ = {at, from.size()};
+  }
+  WalkCopy(const WalkCopy&) = delete;
+  WalkCopy& operator=(const WalkCopy&) = delete;
+
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+ private:
+  std::array<T, 16> inline_{};
+  std::vector<T> heap_;
+  std::span<T> items_;
+};
+
+}  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
   auto transform = std::make_unique<Transform>();
@@ -52,13 +86,11 @@ void GameObject::PropagateActive() {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   // Hooks may add components or children; walk copies.
-  std::vector<Component*> components;
-  components.reserve(components_.size());
-  for (auto& c : components_) components.push_back(c.get());
+  const WalkCopy<Component*> components(components_, [](const std::unique_ptr<Component>& c) { return c.get(); });
   for (Component* c : components) {
     if (!c->IsDestroying()) c->OnActiveChanged();
   }
-  std::vector<Transform*> children = transform_->children();
+  const WalkCopy<Transform*> children(transform_->children(), [](Transform* child) { return child; });
   for (Transform* child : children) child->gameObject()->PropagateActive();
 }
 

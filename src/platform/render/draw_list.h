@@ -3,6 +3,7 @@
 // the origin at the top left and y down. The platform sorts and places; a backend (SDL,
 // the browser canvas, a test) only paints, knowing nothing of the game or the camera.
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -72,7 +73,26 @@ struct DrawList {
   Color clearColor = Color::Black();
   std::vector<DrawCommand> commands;  ///< back to front
 
-  void Clear() { commands.clear(); }
+  /// Appends a text. Its characters go into a string an earlier frame's text left behind, so
+  /// once the list has held as many texts as long, a frame's texts take no memory.
+  void AddText(std::string_view text, const Rect& box, float size, Color color, TextAlign align) {
+    std::string kept;
+    if (!spareTexts.empty()) {
+      kept = std::move(spareTexts.back());
+      spareTexts.pop_back();
+    }
+    kept.assign(text);
+    commands.emplace_back(DrawText{std::move(kept), box, size, color, align});
+  }
+  /// Empties the list, keeping its texts' strings for the next frame's.
+  void Clear() {
+    for (DrawCommand& command : commands) {
+      if (auto* text = std::get_if<DrawText>(&command)) spareTexts.push_back(std::move(text->text));
+    }
+    commands.clear();
+  }
+
+  std::vector<std::string> spareTexts;  ///< strings of cleared texts, for AddText to reuse
 };
 
 }  // namespace engine

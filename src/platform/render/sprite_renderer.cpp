@@ -43,14 +43,34 @@ bool MayShow(const ViewTransform& view, Vec2 origin, Vec3 scale, Vec2 size, Vec2
 
 }  // namespace
 
+const SpriteRenderer::Placement& SpriteRenderer::PlacedNow() const {
+  const Transform& placement = *transform();
+  const std::uint64_t version = placement.worldVersion();
+  if (placed_.known && placed_.version == version) return placed_;
+  placed_.version = version;
+  placed_.known = true;
+  placed_.turnKnown = false;
+  placed_.scale = placement.lossyScale();
+  placed_.origin = placement.position().xy();
+  return placed_;
+}
+
+const Quaternion& SpriteRenderer::TurnNow() const {
+  if (!placed_.turnKnown) {
+    placed_.rotation = transform()->rotation();
+    placed_.turnKnown = true;
+  }
+  return placed_.rotation;
+}
+
 void SpriteRenderer::Draw(const ViewTransform& view, DrawList& list) const {
   const Sprite* shown = sprite.get();
   if (!shown || shown->pixelsPerUnit <= 0.0f) return;
-  const Transform& placement = *transform();
-  const Vec3 scale = placement.lossyScale();
-  const Vec2 origin = placement.position().xy();
+  const Placement& placed = PlacedNow();
+  const Vec3 scale = placed.scale;
+  const Vec2 origin = placed.origin;
   if (!MayShow(view, origin, scale, shown->worldSize(), shown->pivot)) return;
-  const Quaternion rotation = placement.rotation();
+  const Quaternion rotation = TurnNow();
   const Vec2 xAxis = (rotation * Vec3{flipX ? -scale.x : scale.x, 0.0f, 0.0f}).xy();
   const Vec2 yAxis = (rotation * Vec3{0.0f, flipY ? -scale.y : scale.y, 0.0f}).xy();
   const Vec2 size = shown->worldSize();

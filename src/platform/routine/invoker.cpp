@@ -20,7 +20,22 @@ void Invoker::Invoke(ObjectId target, std::string_view method, float delay, floa
   const Ticks due = clock_.gameTicks() + std::max(ClockTicks::FromDuration(delay), Ticks{0});
   // A repeat rate too short for a tick still repeats, every frame.
   const Ticks repeat = repeatRate > 0.0f ? std::max(ClockTicks::FromDuration(repeatRate), Ticks{1}) : 0;
-  Add({target, std::string(method), due, repeat, nextOrder_++});
+  Add({target, Name(method), due, repeat, nextOrder_++});
+}
+
+std::string_view Invoker::Name(std::string_view method) {
+  auto found = names_.find(method);
+  if (found == names_.end()) found = names_.emplace(method).first;
+  return *found;
+}
+
+// Live targets keep their lists, to be called again (pooled objects are); those of targets
+// gone are dropped once the lists pile up.
+void Invoker::PruneTargets() {
+  constexpr size_t kKept = 256;
+  if (calls_.size() <= pruneAbove_) return;
+  std::erase_if(calls_, [](const auto& entry) { return entry.second.empty() && !Object::Find(entry.first); });
+  pruneAbove_ = 2 * calls_.size() + kKept;
 }
 
 void Invoker::Add(Call call) {
@@ -34,7 +49,6 @@ template <class Match>
 void Invoker::CancelWhere(ObjectId target, Match match) {
   if (auto found = calls_.find(target); found != calls_.end()) {
     count_ -= std::erase_if(found->second, match);
-    if (found->second.empty()) calls_.erase(found);
   }
   // A call may cancel others due in the same frame; they must not run after it.
   for (Call& call : due_) call.cancelled = call.cancelled || (call.target == target && match(call));
@@ -54,7 +68,10 @@ bool Invoker::IsInvoking(ObjectId target, std::string_view method) const {
          std::any_of(found->second.begin(), found->second.end(), [&](const Call& c) { return c.method == method; });
 }
 
-bool Invoker::IsInvoking(ObjectId target) const { return calls_.contains(target); }
+bool Invoker::IsInvoking(ObjectId target) const {
+  auto found = calls_.find(target);
+  return found != calls_.end() && !found->second.empty();
+}
 
 void Invoker::RunDue() {
   const Ticks now = clock_.gameTicks();
@@ -73,8 +90,8 @@ void Invoker::RunDue() {
     due_.push_back(std::move(*call));
     calls.erase(call);
     --count_;
-    if (calls.empty()) calls_.erase(found);
   }
+  PruneTargets();
   // By index and by copy: the calls may cancel entries of due_ or schedule new calls.
   for (size_t i = 0; i < due_.size(); ++i) {
     Call call = due_[i];

@@ -4,8 +4,11 @@
 //
 // Calls are kept by target, with the times they fall due in a heap: a crowd keeps one
 // repeating call each (its depth order) while its strikes cancel and make calls all the
-// time, and a cancel looks only at its own target's calls.
+// time, and a cancel looks only at its own target's calls. Once a fight is under way none of
+// this takes memory: operation names are kept once each, and a target's list stays when it
+// empties, as the same pooled objects are called again and again.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,7 +39,7 @@ class Invoker {
  private:
   struct Call {
     ObjectId target;
-    std::string method;
+    std::string_view method;  ///< one of names_
     Ticks due = 0;
     Ticks repeat = 0;  // 0: a call that does not repeat
     uint64_t order = 0;
@@ -55,12 +58,17 @@ class Invoker {
   void Add(Call call);
   template <class Match>
   void CancelWhere(ObjectId target, Match match);
+  /// The kept copy of a name.
+  std::string_view Name(std::string_view method);
+  void PruneTargets();
 
   const GameClock& clock_;
   const MethodRegistry& methods_;
+  std::set<std::string, std::less<>> names_;
   std::unordered_map<ObjectId, std::vector<Call>, TargetHash> calls_;  // by target, in the order made
   std::vector<Due> heap_;                                              // a min-heap by due time, then order
   size_t count_ = 0;
+  size_t pruneAbove_ = 256;
   std::vector<Call> due_;  // the calls running in this frame's RunDue
   uint64_t nextOrder_ = 0;
 };

@@ -10,6 +10,7 @@
 //   RoutineHandle h = StartCoroutine(FireCo());
 //
 // A routine does nothing until started; starting runs it to its first wait at once.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -39,6 +40,10 @@ class Routine {
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    /// Frames come from a pool of freed ones of their size: a fight starts routines every
+    /// frame (splashes, numbers, fades), and each would otherwise be a trip to the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = coro::coroutine_handle<promise_type>;
 

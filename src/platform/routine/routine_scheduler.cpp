@@ -1,6 +1,7 @@
 #include "platform/routine/routine_scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/engine.h"
 #include "platform/time/game_clock.h"
@@ -19,7 +20,6 @@ RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
   Routine::Handle handle = routine.Release();
   if (!handle) return {};
   uint32_t id = nextId_++;
-  index_[id] = entries_.size();
   entries_.push_back({id, handle, owner, 0, false, false});
   Resume(id);
   return {IsRunning(id) ? id : 0};
@@ -41,7 +41,6 @@ bool RoutineScheduler::StartChild(Routine::Handle child, Routine::Handle parent)
     parentId = it->id;
   }
   uint32_t id = nextId_++;
-  index_[id] = entries_.size();
   entries_.push_back({id, child, owner, parentId, false, false});
   // A child that ends during its first run leaves the parent to go on without suspending.
   Resume(id);
@@ -53,14 +52,15 @@ bool RoutineScheduler::StartChild(Routine::Handle child, Routine::Handle parent)
   return true;
 }
 
+// Entries join at the end with rising ids and leave keeping their order, so they stay
+// sorted by id: a search finds one without an index to keep (and to allocate for).
 RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint32_t id) {
-  auto it = index_.find(id);
-  return it == index_.end() ? nullptr : &entries_[it->second];
+  return const_cast<Entry*>(std::as_const(*this).FindEntry(id));
 }
 
 const RoutineScheduler::Entry* RoutineScheduler::FindEntry(uint32_t id) const {
-  auto it = index_.find(id);
-  return it == index_.end() ? nullptr : &entries_[it->second];
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, uint32_t v) { return e.id < v; });
+  return it != entries_.end() && it->id == id ? &*it : nullptr;
 }
 
 bool RoutineScheduler::IsRunning(uint32_t id) const {
@@ -109,11 +109,7 @@ void RoutineScheduler::Finish(uint32_t id) {
   ++walking_;  // entries stay in place while children stop and parents resume
   // A child lives only for the parent awaiting it (and may hold references into the
   // parent's frame): it ends with the parent.
-  std::vector<uint32_t> children;
-  for (const Entry& other : entries_) {
-    if (other.parent == id && !other.stopped) children.push_back(other.id);
-  }
-  for (uint32_t child : children) Stop({child});
+  StopWhere([id](const Entry& other) { return other.parent == id; });
   // A parent waiting on this routine goes on in the same step.
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& other = entries_[i];
@@ -145,11 +141,20 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAll(const Object* owner) {
   if (!owner) return;
   ObjectId id = owner->Id();
-  std::vector<uint32_t> ids;
-  for (const Entry& entry : entries_) {
-    if (entry.owner == id && !entry.stopped) ids.push_back(entry.id);
+  ++walking_;
+  StopWhere([id](const Entry& entry) { return entry.owner == id; });
+  --walking_;
+  Compact();
+}
+
+// Stops the routines that match as they are now, not those started while stopping them. The
+// caller holds walking_ up, so entries only join at the end meanwhile: indexes stay good.
+template <class Match>
+void RoutineScheduler::StopWhere(Match match) {
+  const uint32_t startedBefore = nextId_;
+  for (size_t i = 0; i < entries_.size() && entries_[i].id < startedBefore; ++i) {
+    if (!entries_[i].stopped && match(entries_[i])) Stop({entries_[i].id});
   }
-  for (uint32_t routine : ids) Stop({routine});
 }
 
 bool RoutineScheduler::IsDue(const RoutineWait& wait) const {
@@ -201,10 +206,7 @@ void RoutineScheduler::Compact() {
       entry.handle = {};
     }
   }
-  if (std::none_of(entries_.begin(), entries_.end(), done)) return;
   std::erase_if(entries_, done);
-  index_.clear();
-  for (size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].id] = i;
 }
 
 size_t RoutineScheduler::Count() const {

@@ -3,7 +3,6 @@
 // wait is over. Entries are checked handles: stopping or ending one never leaves a
 // dangling coroutine frame.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/object/object.h"
@@ -56,10 +55,11 @@ class RoutineScheduler {
   void Walk(bool endOfFrame);
   void Anchor(RoutineWait& wait) const;
   void Compact();
+  template <class Match>
+  void StopWhere(Match match);
 
   const GameClock& clock_;
   std::vector<Entry> entries_;
-  std::unordered_map<uint32_t, size_t> index_;
   uint32_t nextId_ = 1;
   int walking_ = 0;
 };

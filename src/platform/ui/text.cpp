@@ -39,7 +39,7 @@ void Text::SetText(std::string_view text) {
 void Text::Paint(const UiNode& node, DrawList& out) const {
   Color tinted = Tinted(color, node);
   if (text_.empty() || fontSize <= 0 || tinted.a <= 0.0f) return;
-  out.commands.emplace_back(DrawText{text_, node.rect, static_cast<float>(fontSize) * node.scale, tinted, alignment});
+  out.AddText(text_, node.rect, static_cast<float>(fontSize) * node.scale, tinted, alignment);
 }
 
 void Text::Fields(FieldVisitor& v) {

@@ -1,5 +1,7 @@
 #include "platform/ui/ui_layout.h"
 
+#include <algorithm>
+
 #include "platform/object/game_object.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/canvas.h"
@@ -11,6 +13,10 @@ namespace {
 
 constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+std::uint64_t Key(ObjectId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
+
+constexpr size_t kPrunedAbove = 256;
+
 }  // namespace
 
 void UiLayout::Build(const std::vector<Canvas*>& canvases, int screenWidth, int screenHeight) {
@@ -18,25 +24,56 @@ void UiLayout::Build(const std::vector<Canvas*>& canvases, int screenWidth, int 
   elements_.clear();
   Rect screen{0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
   for (Canvas* canvas : canvases) Visit(*canvas->gameObject(), -1, screen, canvas->ScaleFor(screenWidth, screenHeight));
+  Prune();
+}
+
+const UiLayout::Parts& UiLayout::PartsOf(const GameObject& object) {
+  const auto& components = object.components();
+  Parts& parts = parts_[Key(object.Id())];
+  parts.object = object.Id();
+  const ObjectId last = components.empty() ? ObjectId{} : components.back()->Id();
+  // Components are only ever added at the end or removed, and each new one is a new object:
+  // the same count and the same last one mean the same list.
+  if (parts.componentCount == components.size() && parts.lastComponent == last) return parts;
+  parts.componentCount = components.size();
+  parts.lastComponent = last;
+  parts.canvases.clear();
+  parts.rects.clear();
+  parts.elements.clear();
+  for (const auto& c : components) {
+    Component* component = c.get();
+    if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+      parts.canvases.push_back(canvas);
+    } else if (auto* r = dynamic_cast<UiRect*>(component)) {
+      parts.rects.push_back(r);
+    } else if (auto* e = dynamic_cast<UiElement*>(component)) {
+      parts.elements.push_back(e);
+    }
+  }
+  return parts;
+}
+
+// Objects switched off keep their parts, to be met again (a pool's texts); those of objects
+// gone are dropped once they pile up.
+void UiLayout::Prune() {
+  if (parts_.size() <= pruneAbove_) return;
+  std::erase_if(parts_, [](const auto& entry) { return Object::Find(entry.second.object) == nullptr; });
+  pruneAbove_ = 2 * parts_.size() + kPrunedAbove;
 }
 
 void UiLayout::Visit(GameObject& object, int parent, const Rect& parentRect, float scale) {
   const bool root = parent < 0;
+  const Parts& parts = PartsOf(object);
+  const auto live = [](const Component* c) { return !c->IsDestroying(); };
+  // A canvas of its own, laid out on the screen.
+  if (!root && std::any_of(parts.canvases.begin(), parts.canvases.end(), live)) return;
   UiRect* rect = nullptr;
+  for (UiRect* r : parts.rects) {
+    if (live(r)) rect = r;  // the last one, as content listing two means the later
+  }
   const size_t first = elements_.size();
-  // One pass over the components, as the trees may change between any two frames.
-  for (const auto& c : object.components()) {
-    if (c->IsDestroying()) continue;
-    Component* component = c.get();
-    if (!root && dynamic_cast<Canvas*>(component)) {
-      elements_.resize(first);  // a canvas of its own, laid out on the screen
-      return;
-    }
-    if (auto* r = dynamic_cast<UiRect*>(component)) {
-      rect = r;
-    } else if (auto* e = dynamic_cast<UiElement*>(component); e && e->isActiveAndEnabled()) {
-      elements_.push_back(e);
-    }
+  for (UiElement* e : parts.elements) {
+    if (live(e) && e->isActiveAndEnabled()) elements_.push_back(e);
   }
   UiNode node;
   if (!root) {

@@ -3,17 +3,27 @@
 // painting order (canvases by sort order, then parents before children, siblings in
 // order), with the elements each one shows. The pass is rebuilt whenever it is needed, as
 // the trees change freely between frames (panels shown, pooled texts moved under menus).
+//
+// What an object's components are for the pass (its rectangle, its elements, a canvas of its
+// own) is kept between passes and sorted again only when its component list changed: telling
+// the kinds apart is a type test per component, and a pass visits every object of every
+// canvas each frame.
+#include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math/vec2.h"
+#include "platform/object/object.h"
 #include "platform/ui/ui_node.h"
 
 namespace engine {
 
 class Canvas;
+class Component;
 class GameObject;
 class UiElement;
+class UiRect;
 struct DrawList;
 
 class UiLayout {
@@ -38,12 +48,26 @@ class UiLayout {
   bool Reachable(const UiNode& node, const UiElement* element) const;
 
  private:
+  /// An object's components as the pass reads them, in component order.
+  struct Parts {
+    size_t componentCount = 0;
+    ObjectId lastComponent;  ///< with the count, tells a changed list
+    ObjectId object;
+    std::vector<const Canvas*> canvases;
+    std::vector<UiRect*> rects;
+    std::vector<UiElement*> elements;
+  };
+
   void Visit(GameObject& object, int parent, const Rect& parentRect, float scale);
+  const Parts& PartsOf(const GameObject& object);
+  void Prune();
   bool StopsRay(const UiNode& node) const;
   UiElement* ControlFor(int node) const;
 
   std::vector<UiNode> nodes_;
   std::vector<UiElement*> elements_;
+  std::unordered_map<std::uint64_t, Parts> parts_;  ///< by object id
+  size_t pruneAbove_ = 256;
 };
 
 }  // namespace engine

@@ -22,7 +22,15 @@ Vec2 UiRect::PivotPoint(const Rect& placed) const {
   return {placed.x + placed.width * pivot.x, placed.y + placed.height * pivot.y};
 }
 
+bool UiRect::SameAsLast(const Rect& parent, float scale) const {
+  return laidOut_ && given_ == Given{parent,    scale,
+                                     anchorMin, anchorMax,
+                                     pivot,     anchoredPosition,
+                                     sizeDelta, transform()->worldVersion()};
+}
+
 Rect UiRect::Layout(const Rect& parent, float scale) {
+  if (SameAsLast(parent, scale)) return rect_;
   Rect placed = Place(parent, scale);
   Transform& t = *transform();
   if (t.localPosition() != mirrored_ && scale > 0.0f) {
@@ -33,6 +41,8 @@ Rect UiRect::Layout(const Rect& parent, float scale) {
   t.SetPosition({at.x, at.y, t.position().z});
   mirrored_ = t.localPosition();
   rect_ = placed;
+  given_ = {parent, scale, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, t.worldVersion()};
+  laidOut_ = true;
   return placed;
 }
 

@@ -16,6 +16,13 @@
 // code that reads positions. Code may also move a UI object through its Transform: a local
 // position other than the one last mirrored moves the pivot to the Transform's position
 // (through anchoredPosition) at the next layout.
+//
+// A layout given what the last one was given — the same parent rectangle and scale, the same
+// fields, its Transform and those above it unchanged since — keeps the last rectangle and
+// leaves the Transform alone: reading and setting world positions walks the parent chain,
+// and most of an interface stands still from one frame to the next.
+#include <cstdint>
+
 #include "platform/math/vec2.h"
 #include "platform/math/vec3.h"
 #include "platform/object/component.h"
@@ -43,9 +50,22 @@ class UiRect final : public Component {
 
  private:
   Vec2 PivotPoint(const Rect& placed) const;
+  /// Whether a layout in parent at scale would be given what the last one was.
+  bool SameAsLast(const Rect& parent, float scale) const;
+
+  /// What the last layout was given.
+  struct Given {
+    Rect parent;
+    float scale = 0.0f;
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    std::uint64_t placement = 0;  ///< the Transform's world version after it
+    bool operator==(const Given&) const = default;
+  };
 
   Vec3 mirrored_;  // the Transform's local position as the last layout left it
   Rect rect_;
+  Given given_;
+  bool laidOut_ = false;
 };
 
 }  // namespace engine

@@ -34,8 +34,14 @@ void UiService::Relayout() {
   for (const Ref<Canvas>& canvas : canvases_) {
     if (Canvas* live = canvas.Get(); live && live->isActiveAndEnabled()) sorted_.push_back(live);
   }
-  std::stable_sort(sorted_.begin(), sorted_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // By insertion, which keeps equal orders as they were switched on as a stable sort does,
+  // without the buffer one takes: a screen has a handful of canvases.
+  for (size_t i = 1; i < sorted_.size(); ++i) {
+    Canvas* canvas = sorted_[i];
+    size_t at = i;
+    for (; at > 0 && canvas->sortingOrder < sorted_[at - 1]->sortingOrder; --at) sorted_[at] = sorted_[at - 1];
+    sorted_[at] = canvas;
+  }
   layout_.Build(sorted_, Screen::width(), Screen::height());
 }
 

@@ -173,4 +173,47 @@ TEST(AudioMixerTest, RenderSubmitsWholeFramesInBoundedBlocksAndCarriesTheFractio
 }
 
 }  // namespace
+// With no one listening the mixer makes no sound, but every voice keeps its time: a
+// one-shot, a main voice and a paused one end (or stand) on the very frame they would have.
+TEST(AudioMixerTest, ABackendThatDoesNotListenGetsNoBlocksYetSoundsEndOnTime) {
+  struct Deaf final : AudioBackend {
+    void Submit(const float*, size_t, int) override { ++blocks; }
+    bool listens() const override { return false; }
+    int blocks = 0;
+  };
+  struct Voices {
+    AudioMixer mixer{48000};
+    MixerSourceId shot = mixer.CreateSource();
+    MixerSourceId main = mixer.CreateSource();
+    MixerSourceId held = mixer.CreateSource();
+    Voices() {
+      mixer.GetSource(shot)->PlayOneShot(ConstantClip("shot", 0.5f, 7000, 44100));
+      MixerSource& played = *mixer.GetSource(main);
+      played.SetClip(ConstantClip("main", 0.25f, 20000, 22050));
+      played.Play();
+      MixerSource& paused = *mixer.GetSource(held);
+      paused.SetClip(ConstantClip("held", 0.25f, 100, 48000));
+      paused.Play();
+      paused.Pause();
+    }
+    std::vector<double> State() {
+      return {static_cast<double>(mixer.GetSource(shot)->isPlaying()),
+              static_cast<double>(mixer.GetSource(main)->isPlaying()), mixer.GetSource(main)->time(),
+              mixer.GetSource(held)->time()};
+    }
+  };
+  Voices heard;
+  Voices unheard;
+  RecordingAudioBackend recorder;
+  Deaf deaf;
+  for (int frame = 0; frame < 90; ++frame) {
+    heard.mixer.Render(1.0 / 60.0, recorder);
+    unheard.mixer.Render(1.0 / 60.0, deaf);
+    ASSERT_EQ(unheard.State(), heard.State()) << "frame " << frame;
+  }
+  EXPECT_EQ(deaf.blocks, 0);
+  EXPECT_DOUBLE_EQ(unheard.mixer.time(), heard.mixer.time());
+  EXPECT_EQ(heard.State(), (std::vector<double>{0.0, 0.0, 0.0, 0.0}));  // played out; the paused one held at 0
+}
+
 }  // namespace engine

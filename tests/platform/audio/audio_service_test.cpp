@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio/null_audio_backend.h"
+#include <cmath>
+
 #include "platform/engine/engine.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ TEST(AudioServiceTest, EachFrameMixesItsRealTimeWhateverTheTimeScale) {
     EXPECT_EQ(audio.mixer().sampleRate(), AudioMixer::kDefaultSampleRate);
     engine.clock().SetTimeScale(c.timeScale);
     for (int i = 0; i < 3; ++i) engine.Step(c.realDelta);
-    EXPECT_EQ(static_cast<NullAudioBackend&>(audio.backend()).framesSubmitted(), c.framesAfterThree);
+    // With no one listening nothing is mixed, but the sound's time moves on all the same.
+    EXPECT_EQ(std::llround(audio.mixer().time() * AudioMixer::kDefaultSampleRate),
+              static_cast<long long>(c.framesAfterThree));
   }
 }
 
