@@ -112,7 +112,16 @@ void GameManager::RemoveEnemy(engine::GameObject* obj) {
 
 int GameManager::EnemyAlive() const { return static_cast<int>(enemyAlives.size()); }
 
-void GameManager::Update() { DeveloperShortcuts(); }
+void GameManager::Update() {
+  DropGoneListeners();
+  DeveloperShortcuts();
+}
+
+// Every enemy and pooled projectile adds entries; without this, those of the destroyed ones
+// would pile up for as long as the level runs. Dropped between broadcasts, never during one.
+void GameManager::DropGoneListeners() {
+  std::erase_if(listeners, [](const engine::Ref<IListener>& held) { return !held; });
+}
 
 void GameManager::OnDisable() {
   if (GunManager* guns = GunManager::Instance()) guns->ResetPlayerCarryGun();

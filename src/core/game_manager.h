@@ -35,7 +35,8 @@ class GameManager : public engine::Behaviour {
   int layerEnemy = 0;
   int layerPlayer = 0;
   /// Broadcast targets in insertion order; an entry may appear more than once (projectiles
-  /// append themselves here directly). Entries read as none once their listener is gone.
+  /// append themselves here directly). Entries read as none once their listener is gone,
+  /// and are dropped at the hub's next update.
   std::vector<engine::Ref<IListener>> listeners;
   /// The soldier, written by the soldier itself (its PlayerController). Held as a plain
   /// behaviour so that a subsystem's tests can register a stand-in; player() reads it typed.
@@ -83,6 +84,7 @@ class GameManager : public engine::Behaviour {
   /// registering during the walk cannot invalidate it (it hears the event too).
   void Broadcast(void (IListener::*event)());
   std::vector<engine::Ref<IListener>>::iterator FindListener(const engine::Ref<IListener>& wanted);
+  void DropGoneListeners();
   void RestoreTimeAndMuteMusic();
   void OfferInterstitial(const char* placement);
   void DeveloperShortcuts();

@@ -86,6 +86,8 @@ TEST_F(GameManagerTest, ListenersMadeAfterPlayBeganAreInTheListOnceAndGoneOnesAr
 
   hub->GameOver();
   EXPECT_EQ(Heard(), (Events{"Sentry:IGameOver", "Sentry:IGameOver", "Asleep:IGameOver"}));
+  level.Step();  // the crate was destroyed at the end of the earlier frame
+  EXPECT_EQ(hub->listeners.size(), 3u) << "the crate's entry went with it";
 }
 
 TEST_F(GameManagerTest, VictoryRestoresTimeMutesMusicOffersTheAdvertAndRecordsTheLevelEveryTime) {

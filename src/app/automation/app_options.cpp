@@ -24,6 +24,22 @@ std::string SetLevel(std::optional<int>& field, const std::string& value) {
   return {};
 }
 
+// The autopilot is the input and chooses the scenes itself.
+std::string AutoplayConflicts(const AppOptions& options) {
+  const bool autopilot = options.autoplay || options.soak;
+  if (!options.loadout.empty() && !autopilot) return "option --loadout arms the autopilot; add --autoplay or --soak";
+  if (!autopilot) return {};
+  if (!options.headless) return "the autopilot plays in the headless app; add --headless";
+  if (options.autoplay && options.soak) return "options --autoplay and --soak are two kinds of run; choose one";
+  if (!options.inputScript.empty()) return "the autopilot plays by itself; leave out --input";
+  if (!options.scene.empty()) return "the autopilot opens the level scene itself; leave out --scene";
+  if (options.soak && (options.level || options.play))
+    return "option --soak chooses the levels itself; leave out --level";
+  if (options.autoplay && !options.level && !options.play) return "option --autoplay needs --level N";
+  if (options.autoplay && options.level && options.play) return "option --autoplay takes one level; leave out --play";
+  return {};
+}
+
 // Pairs that cannot both be honoured. --play chooses both the first scene and the level, so
 // neither may be given beside it.
 std::string Conflicts(const AppOptions& options) {
@@ -33,6 +49,7 @@ std::string Conflicts(const AppOptions& options) {
   if (options.host.empty() && !(options.hostConfig.empty() && options.hostLog.empty())) {
     return "options --host-config and --host-log set up the simulated host; add --host sim";
   }
+  if (std::string autoplay = AutoplayConflicts(options); !autoplay.empty()) return autoplay;
   if (!options.play) return {};
   if (!options.scene.empty()) return "option --play opens the level scene itself; leave out --scene";
   if (options.level) return "option --play sets the level itself; leave out --level";
@@ -64,6 +81,14 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
       {"--host-config", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::hostConfig, o, v); }},
       {"--host-log", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::hostLog, o, v); }},
       {"--level", [](AppOptions& o, const std::string& v) { return SetLevel(o.level, v); }},
+      {"--loadout", [](AppOptions& o, const std::string& v) { return SetText(&AppOptions::loadout, o, v); }},
+      {"--soak",
+       [](AppOptions& o, const std::string& v) -> std::string {
+         int levels = 0;
+         if (!ParseNumber(v, levels) || levels < 1) return "expects a level count from 1";
+         o.soak = levels;
+         return {};
+       }},
       {"--play", [](AppOptions& o, const std::string& v) { return SetLevel(o.play, v); }},
       {"--frames",
        [](AppOptions& o, const std::string& v) -> std::string {
@@ -89,6 +114,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     std::string_view arg = args[i];
     if (arg == "--headless") {
       parsed.options.headless = true;
+      continue;
+    }
+    if (arg == "--autoplay") {
+      parsed.options.autoplay = true;
       continue;
     }
     if (arg == "--help" || arg == "-h") {
@@ -118,7 +147,9 @@ const char* AppUsage() {
   return "usage: evac [--headless] [--scene NAME] [--level N] [--play N] [--frames N] [--seed S]\n"
          "            [--prefs PATH|:memory:] [--content DIR] [--input FILE.jsonl]\n"
          "            [--dump-state FILE.json] [--screenshot FILE.png]\n"
-         "            [--host sim [--host-config FILE.json] [--host-log FILE.jsonl]]\n";
+         "            [--host sim [--host-config FILE.json] [--host-log FILE.jsonl]]\n"
+         "       evac --headless --autoplay --level N [--seed S] [--loadout GUN_A,GUN_B] [--frames N]\n"
+         "       evac --headless --soak N [--seed S] [--prefs PATH|:memory:]\n";
 }
 
 }  // namespace evacapp

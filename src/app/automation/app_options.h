@@ -26,6 +26,9 @@ struct AppOptions {
   std::string host;         ///< empty: no host; "sim": the simulated Android host
   std::string hostConfig;   ///< the simulated host's settings (JSON)
   std::string hostLog;      ///< JSON Lines of every message the simulated host receives and sends
+  bool autoplay = false;    ///< the autopilot plays the level of --level (or --play)
+  std::optional<int> soak;  ///< the autopilot plays this many levels back to back
+  std::string loadout;      ///< "GUN_A,GUN_B": the guns the autopilot carries
 };
 
 struct ParsedOptions {

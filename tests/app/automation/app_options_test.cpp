@@ -27,6 +27,11 @@ TEST(AppOptions, ReadsEveryOptionOfTheAutomationInterface) {
   EXPECT_EQ(host.options.host, "sim");
   EXPECT_EQ(host.options.hostConfig, "host.json");
   EXPECT_EQ(host.options.hostLog, "host.jsonl");
+  ParsedOptions autoplay = ParseAppOptions({"--headless", "--autoplay", "--level", "4", "--loadout", "SMG,Sniper"});
+  ASSERT_EQ(autoplay.error, "");
+  EXPECT_TRUE(autoplay.options.autoplay);
+  EXPECT_EQ(autoplay.options.loadout, "SMG,Sniper");
+  EXPECT_EQ(ParseAppOptions({"--headless", "--soak", "50"}).options.soak, 50);
 }
 
 TEST(AppOptions, RejectsBadCommandLinesWithOneReason) {
@@ -49,6 +54,12 @@ TEST(AppOptions, RejectsBadCommandLinesWithOneReason) {
       {{"--host", "android"}, "option --host expects sim"},
       {{"--host-log", "h.jsonl"}, "add --host sim"},
       {{"--host-config", "h.json"}, "add --host sim"},
+      {{"--headless", "--autoplay"}, "option --autoplay needs --level N"},
+      {{"--autoplay", "--level", "1"}, "add --headless"},
+      {{"--headless", "--autoplay", "--level", "1", "--input", "a.jsonl"}, "leave out --input"},
+      {{"--headless", "--soak", "3", "--level", "1"}, "option --soak chooses the levels itself"},
+      {{"--headless", "--soak", "0"}, "option --soak expects a level count from 1"},
+      {{"--headless", "--level", "1", "--loadout", "Pistol,Shotgun"}, "add --autoplay or --soak"},
   };
   for (const Case& c : cases) {
     ParsedOptions parsed = ParseAppOptions(c.args);
