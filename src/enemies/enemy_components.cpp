@@ -1,5 +1,6 @@
 #include "enemies/enemy_components.h"
 
+#include "enemies/boss_tactics.h"
 #include "enemies/check_target_helper.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_melee_attack.h"
@@ -24,6 +25,7 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
       .Method("CallMinion", &SmartEnemyGrounded::CallMinion)
       .Method("AllowCheckAttack", &SmartEnemyGrounded::AllowCheckAttack);
   registry.Register<CheckTargetHelper>("CheckTargetHelper");
+  registry.Register<BossTactics>("BossTactics").Method("AnimSlam", &BossTactics::AnimSlam);
   registry.Register<EnemyMeleeAttack>("EnemyMeleeAttack")
       .Method("Action", &EnemyMeleeAttack::Action)
       .Method("Check4Hit", &EnemyMeleeAttack::Check4Hit)

@@ -6,7 +6,9 @@
 #include "weapons/affect_zone_manager.h"
 #include "weapons/boost_item_pickup.h"
 #include "weapons/boost_item_ui.h"
+#include "weapons/oil_slick.h"
 #include "weapons/saw_blade.h"
+#include "weapons/steam_vent.h"
 
 namespace evacgame {
 
@@ -23,6 +25,8 @@ void RegisterZoneComponents(engine::ComponentRegistry& registry) {
       .Method("BoostItem", &BoostItemUI::BoostItem);
   registry.Register<BoostItemPickup>("BoostItemPickup").Method("Collect", &BoostItemPickup::Collect);
   registry.Register<SawBlade>("SawBlade");
+  registry.Register<SteamVent>("SteamVent");
+  registry.Register<OilSlick>("OilSlick");
 }
 
 }  // namespace evacgame

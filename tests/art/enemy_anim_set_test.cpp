@@ -26,8 +26,9 @@ struct Case {
 };
 
 TEST(EnemyAnimationSets, ShowTheStateTheEnemyCodeAsksFor) {
-  const Kind kinds[] = {{"Grunt", "melee"},   {"Runner", "melee"}, {"Brute", "melee"}, {"Bloater", "melee"},
-                        {"Warlord", "melee"}, {"Gunner", "shoot"}, {"Hazmat", "throw"}};
+  const Kind kinds[] = {{"Grunt", "melee"},   {"Runner", "melee"},     {"Brute", "melee"},
+                        {"Bloater", "melee"}, {"Warlord", "melee"},    {"Gunner", "shoot"},
+                        {"Hazmat", "throw"},  {"Juggernaut", "melee"}, {"Overlord", "melee"}};
   const Case cases[] = {
       {"standing", {}, {}, 0, "Idle"},
       {"walking", {{"moving", true}}, {}, 0, "Walk"},

@@ -123,7 +123,7 @@ TEST(SpriteSheets, EveryAnimationHasItsFrames) {
       {"WaveEffects", "DunGround", 6},
   };
   // Every enemy has these; a kind immune to poison or freezing has no frames for it, and the
-  // Warlord, too big for one texture, fights on a second sheet.
+  // bosses, too big for one texture, fight on a second sheet.
   struct Enemy {
     const char* sheet;
     std::vector<std::pair<const char*, int>> animations;
@@ -139,11 +139,18 @@ TEST(SpriteSheets, EveryAnimationHasItsFrames) {
       {"Gunner", {{"Walk", 8}, {"Run", 6}, {"Attack", 4}, {"Poison", 4}}},
       {"Warlord", {{"Idle", 4}, {"Walk", 6}, {"Hurt", 2}, {"Stun", 4}, {"Spawn", 5}, {"Frozen", 2}, {"Poison", 3}}},
       {"WarlordFight", {{"Attack", 5}, {"Shock", 2}, {"Dead", 6}}},
+      {"Juggernaut",
+       {{"Idle", 4}, {"Walk", 6}, {"Roar", 2}, {"Hurt", 2}, {"Stun", 4}, {"Spawn", 5}, {"Frozen", 2}, {"Poison", 3}}},
+      {"JuggernautFight", {{"Attack", 6}, {"Shock", 2}, {"Dead", 6}}},
+      {"Overlord",
+       {{"Idle", 4}, {"Walk", 6}, {"Roar", 2}, {"Hurt", 2}, {"Stun", 4}, {"Spawn", 5}, {"Frozen", 2}, {"Poison", 3}}},
+      {"OverlordFight", {{"Attack", 5}, {"Shoot", 4}, {"Shock", 2}, {"Dead", 6}}},
   };
   for (const Enemy& enemy : enemies) {
-    const bool warlord = std::string(enemy.sheet).starts_with("Warlord");
+    const std::string sheet = enemy.sheet;
+    const bool boss = sheet.starts_with("Warlord") || sheet.starts_with("Juggernaut") || sheet.starts_with("Overlord");
     for (const auto& [anim, count] : enemy.animations) wanted.push_back({enemy.sheet, anim, count});
-    if (!warlord) {
+    if (!boss) {
       for (const auto& [anim, count] : common) wanted.push_back({enemy.sheet, anim, count});
     }
   }
@@ -164,7 +171,9 @@ TEST(SpriteSheets, EveryStillFrameExists) {
       {"Guns", {"Pistol", "SMG", "AssaultRifle", "Shotgun", "DualPistols", "MachineGun", "SniperRifle", "Laser"}},
       {"Barrels", {"Wood_Intact", "Wood_Burst", "Explosive_Intact", "Explosive_Burst"}},
       {"Pickups", {"Health", "Ammo", "Grenade"}},
-      {"Backgrounds", {"Far", "Mid", "Near", "Floor"}},
+      {"Backgrounds",
+       {"Far", "Mid", "Near", "Floor", "Factory_Far", "Factory_Mid", "Factory_Near", "Harbour_Far", "Harbour_Mid",
+        "Harbour_Near"}},
       {"Effects", {"Tracer", "Shell", "Grenade", "Rocket"}},
       {"EnemyEffects", {"Canister"}},
       {"UI", {"Button_Shoot",  "Button_Melee",   "Button_Grenade",  "Button_Rocket",  "Button_NextGun",
@@ -211,6 +220,8 @@ TEST(EnemyAnimationSets, NameOnlyFramesThatExistAndCarryTheDieClipEventsAndPoint
                         {"Brute", melee, "Strike"},
                         {"Bloater", melee, "Strike"},
                         {"Warlord", melee, "Strike"},
+                        {"Juggernaut", {"AnimMeleeAttackStart", "AnimSlam", "AnimMeleeAttackEnd"}, "Strike"},
+                        {"Overlord", melee, "Strike"},
                         {"Gunner", {"AnimRangeAttack"}, "Muzzle"},
                         {"Hazmat", {"AnimThrowAttack"}, "Throw"}};
   Log::SetEchoToStderr(false);  // no baked images here: each sheet warns of its placeholder

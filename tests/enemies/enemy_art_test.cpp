@@ -37,7 +37,7 @@ class EnemyArtTest : public test::EnemyRange {
 };
 
 TEST_F(EnemyArtTest, EveryMeleeKindStrikesFromItsAttackClipAndLeavesAfterItsDieClip) {
-  for (const char* kind : {"Grunt", "Runner", "Brute", "Bloater", "Warlord"}) {
+  for (const char* kind : {"Grunt", "Runner", "Brute", "Bloater", "Warlord", "Juggernaut", "Overlord"}) {
     SCOPED_TRACE(kind);
     OpenGameContent();
     test::DamageProbe* soldier = Soldier({0.9f, 0});

@@ -418,10 +418,3 @@ def floor(defs):
         out.append(kerb_stone(defs, i * STONE_W, KERB_Y, k in (3, 9, 13), random.Random(100 + k)))
     return f'<g transform="translate({FLOOR_BLEED},0)">' + "".join(out) + "</g>"
 
-
-def backgrounds(sheet):
-    d = sheet.defs
-    sheet.add("Far", STRIP_W, FAR_H, far(d), (0.5, 0))
-    sheet.add("Mid", STRIP_W, MID_H, mid(d), (0.5, 0))
-    sheet.add("Near", STRIP_W, NEAR_H, near(d), (0.5, 0))
-    sheet.add("Floor", STRIP_W, FLOOR_H, floor(d), (0.5, 0))

@@ -3,7 +3,10 @@
 Grunt (machete), Runner (small and fast, knife), Brute (big and slow, sledgehammer),
 Bloater (swollen and toxic, belly slam, bursts when it dies), Hazmat (throws toxic
 canisters, immune to poison), Gunner (frost suit and rifle, immune to freezing) and the
-Warlord (the boss, armoured, a great cleaver).
+Warlord (the boss, armoured, a great cleaver), and the bosses closing worlds 2 and 3: the
+Juggernaut (the plant's armoured giant, a pile-driver maul's ground slam) and the Overlord
+(the harbour's chief, a harpoon gun he fires or swings). The bosses also roar to call their
+minions, and the Overlord has a second attack, the shot.
 
 The rig draws them facing right like the soldier; each frame is then mirrored about its
 pivot, so an enemy faces left (-x) at yaw 0, the way enemies come at the player, and the
@@ -15,12 +18,12 @@ angles and strike frames (KINDS below).
 """
 import math
 
+import boss_parts as bp
 import enemy_fx as fx
 import enemy_parts as ep
 import humanoid as hu
-from palette import (ARMOUR, BLOAT, CHARCOAL, CRIMSON, ENEMY_SKIN, ENERGY, FROST, FUR, GEAR, HAZMAT, HOSTILE_RED, ICE, INK,
-                     PLUM, SLATE,
-                     TEAL, TOXIC, TOXIC_DARK)
+from palette import (ARMOUR, BLOAT, BRASS_DARK, CHARCOAL, CRIMSON, ENEMY_SKIN, ENERGY, FOUNDRY, FROST, FUR, GEAR, HAZMAT,
+                     HOSTILE_RED, ICE, INK, NAVY, PLUM, RUST, SLATE, TEAL, TOXIC, TOXIC_DARK)
 from rig import reach
 from sheet import GUTTER
 from svgkit import Affine, Material, mix, recolour
@@ -57,6 +60,9 @@ class Kind:
     (x, y, r) in the head's and the weapon's space: the room the drawings take beyond the
     rig's own estimate, from which the cells are cut. fight_sheet: animations drawn on a
     second sheet, NameFight, for a kind too big for one 2048 px texture.
+    calls: it roars to call minions (the Roar animation). shots, shot_hit and muzzle: a
+    second attack, a shot (the Shoot animation), its Strike frames, the frame that fires and
+    the muzzle in the weapon's space. slam: its strike's impact also calls AnimSlam.
     """
 
     def __init__(self, **kw):
@@ -77,6 +83,9 @@ class Kind:
         self.body = (20, 20)
         self.extra_parts = {}
         self.fight_sheet = ()
+        self.calls = False
+        self.shots = ()
+        self.slam = False
         self.__dict__.update(kw)
         self.prefix = self.name.lower()
 
@@ -172,6 +181,42 @@ KINDS = [
          tool_extent=[(30, 0, 12), (94, 16, 26), (130, 18, 32), (162, 18, 26), (150, 40, 18), (168, 36, 14)],
          drop=(40, 58), body=(54, 60), head_extent=[(-16, -100, 16), (8, -30, 44)],
          fight_sheet=("Attack", "Shock", "Dead")),
+    Kind(name="Juggernaut", crown=92, head=bp.juggernaut_head, torso=bp.juggernaut_torso, weapon=bp.juggernaut_maul,
+         build=hu.Build(thigh=60, shin=56, ankle=22, torso=124, upper=52, fore=50, thigh_r=(32, 25), shin_r=(27, 21),
+                        upper_r=(27, 23), fore_r=(24, 20), hand_r=21, hip_x=(15, -15), shoulder=(6, -104),
+                        far_shoulder=(-14, -102), neck=(8, -122), foot=48, head_r=40),
+         look={"sleeve": M(CHARCOAL), "forearm": M(FOUNDRY), "glove": M(GEAR), "pants": M(CHARCOAL), "boot": M(ARMOUR),
+               "sole": SOLE, "hips": M(RUST), "pad": M(FOUNDRY), "epaulet": M(FOUNDRY)},
+         hold=(-20, -60, 58), grip=(40, 0), breath=1.8, stance=(14, 4, 0), walk_frames=6,
+         walk=dict(stride=16, knee=30, lean=3, bounce=6, arm_swing=0),
+         # The maul climbs over his head and hangs there two frames before it falls: the cue.
+         attack=[Strike(-140, -175, -140, -6), Strike(-190, -225, -190, -14), Strike(-196, -232, -196, -16),
+                 Strike(-120, -100, -40, 8, arc=(-240, -110, 0.8)),
+                 Strike(-62, -42, 55, 18, arc=(-220, -62, 1.0), fx=("dust", 1.9)),
+                 Strike(-58, -40, 58, 17, fx=("dust", 1.1))],
+         hit=4, reach=180, strike=("tool", (133, 0)), slam=True, calls=True,
+         tool_extent=[(30, 0, 12), (80, 0, 12), (133, 0, 50)],
+         drop=(40, 58), body=(78, 64), head_extent=[(8, -30, 46)],
+         fight_sheet=("Attack", "Shock", "Dead")),
+    Kind(name="Overlord", crown=100, head=bp.overlord_head, torso=bp.overlord_torso, weapon=bp.overlord_harpoon,
+         build=hu.Build(thigh=58, shin=54, ankle=20, torso=120, upper=50, fore=47, thigh_r=(27, 21), shin_r=(23, 18),
+                        upper_r=(23, 20), fore_r=(21, 18), hand_r=19, hip_x=(13, -13), shoulder=(6, -102),
+                        far_shoulder=(-12, -100), neck=(8, -118), foot=46, head_r=40),
+         look={"sleeve": M(NAVY), "forearm": M(NAVY), "glove": M(GEAR), "pants": M(CHARCOAL), "boot": M(GEAR),
+               "sole": SOLE, "hips": M(NAVY), "cuff": M(CRIMSON), "epaulet": M(BRASS_DARK)},
+         hold=(-15, -55, 35), grip=(70, -8), breath=1.6, stance=(12, 3, 0), walk_frames=6,
+         walk=dict(stride=18, knee=34, lean=3, bounce=5, arm_swing=0),
+         attack=[Strike(-150, -185, -150, -5), Strike(-210, -245, -205, -13),
+                 Strike(-130, -110, -40, 6, arc=(-240, -125, 0.7)), Strike(-80, -60, 12, 16, arc=(-235, -80, 1.0)),
+                 Strike(-45, -30, 52, 14, arc=(-190, -45, 0.5), fx=("dust", 1.4))],
+         hit=3, reach=150, strike=("tool", (124, -8)), calls=True,
+         # He levels the gun at his hip and holds his aim two frames before the harpoon leaves,
+         # low enough that the shot flies at the soldier's chest.
+         shots=[Strike(20, -15, 35, 0), Strike(8, -30, 14, 4), Strike(7, -31, 12, 4), Strike(2, -38, 6, -2)],
+         shot_hit=3, muzzle=bp.HARPOON_MUZZLE,
+         tool_extent=[(-60, 0, 22), (20, -8, 12), (80, -8, 12), (124, -8, 14), (152, -8, 12)],
+         drop=(40, 58), body=(58, 58), head_extent=[(8, -30, 46)],
+         fight_sheet=("Attack", "Shoot", "Shock", "Dead")),
 ]
 BY_NAME = {k.name: k for k in KINDS}
 
@@ -282,7 +327,27 @@ def run(rig, kind, i):
 
 
 def attack(rig, kind, i):
-    s = kind.attack[i]
+    return strike_pose(rig, kind, kind.attack[i])
+
+
+def shoot(rig, kind, i):
+    return strike_pose(rig, kind, kind.shots[i])
+
+
+def roar(rig, kind, i):
+    """Calling the minions: feet planted wide, leaning back, weapon and fist thrown up."""
+    spread, crouch, lean = ((18, 8, 4), (20, 3, -9))[i]
+    p = hu.stand(kind.build, spread=spread, crouch=crouch)
+    p.angles["pelvis"] = lean * 0.5
+    p.angles["torso"] = lean * 0.5
+    p.angles["head"] = (-4, -22)[i]
+    hu.flat_feet(p, p.angles["pelvis"])
+    lift = (0.45, 1.1)[i]
+    arms(rig, kind, p, -60 - 100 * lift, -80 - 110 * lift, -90 - 100 * lift, far=(-40 - 110 * lift, -60 - 120 * lift))
+    return p
+
+
+def strike_pose(rig, kind, s):
     p = hu.stand(kind.build, spread=12 + (8 if s.shift else 0), crouch=5 + abs(s.lean) * 0.4)
     p.angles["pelvis"] = s.lean * 0.5
     p.angles["torso"] = s.lean * 0.5
@@ -477,7 +542,12 @@ def animations(kind):
     out = [("Idle", 4, idle), ("Walk", kind.walk_frames, walk)]
     if kind.run:
         out.append(("Run", kind.run_frames, run))
-    out += [("Attack", len(kind.attack), attack), ("Hurt", 2, hurt), ("Stun", 4, stun), ("Spawn", len(SPAWN), spawn),
+    out.append(("Attack", len(kind.attack), attack))
+    if kind.shots:
+        out.append(("Shoot", len(kind.shots), shoot))
+    if kind.calls:
+        out.append(("Roar", 2, roar))
+    out += [("Hurt", 2, hurt), ("Stun", 4, stun), ("Spawn", len(SPAWN), spawn),
             ("Dead", len(hu.FALL), burst if kind.death == "burst" else dead)]
     if "freeze" not in kind.immune:
         out.append(("Frozen", 2, frozen))
@@ -550,6 +620,9 @@ def points(kind):
     out = {"HealthBar": to_sheet(*head_top(rig, kind, rig.settle(idle(rig, kind, 0))))}
     out["HealthBar"] = (out["HealthBar"][0], out["HealthBar"][1] + 0.12)
     world = rig.settle(attack(rig, kind, kind.hit))
+    if kind.shots:
+        shot = rig.settle(shoot(rig, kind, kind.shot_hit))
+        out["Muzzle"] = to_sheet(*shot["tool"].apply(*kind.muzzle))
     if kind.name == "Gunner":
         out["Muzzle"] = to_sheet(*world["tool"].apply(*ep.rifle_point("muzzle")))
     elif kind.name == "Hazmat":

@@ -11,6 +11,9 @@ Hurt (hit; once, then back), Stun, Frozen and Shock (while isStunning, isFreezin
 isLighting), Dead (isDead; its clip is "Die", whose length times the body's removal).
 Dead wins over Frozen, Frozen over Shock, Shock over Stun, and those over attacks, hurts
 and movement. A kind immune to poison or freezing plays its walk or idle in that state.
+The bosses that call minions add Roar (callMinion; once, then back), the Overlord's shot
+Shoot (shoot, calling AnimRangeAttack; once, then back) beside his melee Attack, and the
+Juggernaut's slam calls AnimSlam with its strike.
 """
 import enemies
 from soldier_sets import clip, text, trigger
@@ -21,10 +24,14 @@ PARAMETERS = [("speed", "float"), ("isRunning", "bool"), ("isStunning", "bool"),
               ("callMinion", "trigger"), ("shoot", "trigger"), ("throw", "trigger")]
 
 # Frames per second of each clip at a tempo of 1; a kind's tempo scales its idle, gait and strike.
-RATES = {"Idle": 6, "Walk": 12, "Run": 16, "Attack": 14, "Hurt": 10, "Stun": 8, "Spawn": 10, "Die": 10, "Frozen": 8,
-         "Shock": 16}
-TEMPO = {"Grunt": 1.0, "Runner": 1.3, "Brute": 0.8, "Bloater": 0.75, "Hazmat": 1.0, "Gunner": 1.0, "Warlord": 0.7}
-TEMPO_CLIPS = ("Idle", "Walk", "Run", "Attack")
+RATES = {"Idle": 6, "Walk": 12, "Run": 16, "Attack": 14, "Shoot": 14, "Roar": 2, "Hurt": 10, "Stun": 8, "Spawn": 10,
+         "Die": 10, "Frozen": 8, "Shock": 16}
+TEMPO = {"Grunt": 1.0, "Runner": 1.3, "Brute": 0.8, "Bloater": 0.75, "Hazmat": 1.0, "Gunner": 1.0, "Warlord": 0.7,
+         "Juggernaut": 0.55, "Overlord": 0.6}
+TEMPO_CLIPS = ("Idle", "Walk", "Run", "Attack", "Shoot")
+# The bosses' blows and shots play slower still than their gait, so the wind-up before the
+# impact lasts about half a second: long enough to see it coming and step away.
+STRIKE_TEMPO = {"Juggernaut": 0.5, "Overlord": 0.45}
 WALK_THRESHOLD = 0.5
 
 # The attack's trigger and the operations its clip calls, by kind; melee kinds use the rest.
@@ -37,6 +44,8 @@ def tidy(r):
 
 
 def rate(kind, name):
+    if name in ("Attack", "Shoot") and kind.name in STRIKE_TEMPO:
+        return tidy(RATES[name] * STRIKE_TEMPO[kind.name])
     return tidy(RATES[name] * (TEMPO[kind.name] if name in TEMPO_CLIPS else 1.0))
 
 
@@ -53,9 +62,16 @@ def attack_clip(kind):
     if kind.name in RANGED:
         events = [{"time": hit, "function": RANGED[kind.name][1]}]
     else:
-        events = [{"time": hit, "function": "AnimMeleeAttackStart"},
-                  {"time": round((len(sprites) - 1) / fps, 4), "function": "AnimMeleeAttackEnd"}]
+        events = [{"time": hit, "function": "AnimMeleeAttackStart"}] + \
+            ([{"time": hit, "function": "AnimSlam"}] if kind.slam else []) + \
+            [{"time": round((len(sprites) - 1) / fps, 4), "function": "AnimMeleeAttackEnd"}]
     return {**clip("Attack", fps, False, sprites), "events": events}
+
+
+def shoot_clip(kind):
+    fps = rate(kind, "Shoot")
+    events = [{"time": round(kind.shot_hit / fps, 4), "function": "AnimRangeAttack"}]
+    return {**clip("Shoot", fps, False, frames(kind, "Shoot")), "events": events}
 
 
 def clips(kind):
@@ -69,8 +85,12 @@ def clips(kind):
     # The poisoned walk has every other step of the walk, so at half the rate it keeps its pace.
     out.append(clip("Poison", tidy(rate(kind, "Walk") / 2), True, frames(kind, "Poison")) if "Poison" in has else
                clip("Poison", rate(kind, "Walk"), True, walk))
-    out += [attack_clip(kind),
-            clip("Hurt", rate(kind, "Hurt"), False, frames(kind, "Hurt")),
+    out.append(attack_clip(kind))
+    if kind.shots:
+        out.append(shoot_clip(kind))
+    if kind.calls:
+        out.append(clip("Roar", rate(kind, "Roar"), False, frames(kind, "Roar")))
+    out += [clip("Hurt", rate(kind, "Hurt"), False, frames(kind, "Hurt")),
             clip("Stun", rate(kind, "Stun"), True, frames(kind, "Stun")),
             clip("Frozen", rate(kind, "Frozen"), False, frames(kind, "Frozen")) if "Frozen" in has else
             clip("Frozen", rate(kind, "Idle"), True, frames(kind, "Idle")),
@@ -103,6 +123,7 @@ def transitions(kind):
     # event is not cut short by a hit.
     for state in ("Idle", "Walk", "Run", "Poison"):
         out += [trigger(state, "Attack", attack_trigger), trigger(state, "Hurt", "hit")]
+        out += [trigger(state, extra, cue) for extra, cue in extra_states(kind)]
     out += [go("Idle", "Poison", ("isPoisoning", "if"), moving), go("Idle", "Run", ("isRunning", "if"), moving),
             go("Idle", "Walk", moving),
             go("Walk", "Poison", ("isPoisoning", "if")), go("Walk", "Run", ("isRunning", "if")), go("Walk", "Idle", standing),
@@ -110,18 +131,28 @@ def transitions(kind):
             go("Poison", "Idle", standing), go("Poison", "Walk", ("isPoisoning", "ifNot")),
             go("Stun", "Idle", ("isStunning", "ifNot")), go("Frozen", "Idle", ("isFreezing", "ifNot")),
             go("Shock", "Idle", ("isLighting", "ifNot"))]
-    out += [{"from": state, "to": "Idle", "hasExitTime": True, "exitTime": 1} for state in ("Attack", "Hurt", "Spawn")]
+    once = ("Attack", "Hurt", "Spawn") + tuple(extra for extra, _ in extra_states(kind))
+    out += [{"from": state, "to": "Idle", "hasExitTime": True, "exitTime": 1} for state in once]
     return out
+
+
+def extra_states(kind):
+    """The bosses' states beside the common ones, with the trigger that starts each."""
+    return ([("Shoot", "shoot")] if kind.shots else []) + ([("Roar", "callMinion")] if kind.calls else [])
 
 
 STATES = [("Idle", "Idle"), ("Walk", "Walk"), ("Run", "Run"), ("Poison", "Poison"), ("Attack", "Attack"), ("Hurt", "Hurt"),
           ("Stun", "Stun"), ("Frozen", "Frozen"), ("Shock", "Shock"), ("Spawn", "Spawn"), ("Dead", "Die")]
 
 
+def states(kind):
+    return STATES + [(extra, extra) for extra, _ in extra_states(kind)]
+
+
 def anim_set(kind):
     return {"parameters": [{"name": name, "type": t} for name, t in PARAMETERS],
             "clips": clips(kind),
-            "states": [{"name": state, "clip": c} for state, c in STATES],
+            "states": [{"name": state, "clip": c} for state, c in states(kind)],
             "defaultState": "Idle",
             "transitions": transitions(kind),
             "points": enemies.points(kind)}

@@ -29,8 +29,10 @@ import soldier_sets  # noqa: E402
 import strike  # noqa: E402
 import ui  # noqa: E402
 import wave_fx  # noqa: E402
+import world_props  # noqa: E402
+import worlds  # noqa: E402
 import zones  # noqa: E402
-from sheet import Sheet  # noqa: E402
+from sheet import ColumnSheet, Sheet  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -41,6 +43,11 @@ def builder(name, fill, max_width=2048):
         fill(sheet)
         return sheet
     return build
+
+
+def filled(sheet, fill):
+    fill(sheet)
+    return sheet
 
 
 BUILDERS = {
@@ -57,11 +64,12 @@ BUILDERS = {
     "Menu": builder("Menu", menu_art.menu, 1024),
     "Strike": builder("Strike", strike.strike, 1024),
     "WaveEffects": builder("WaveEffects", wave_fx.wave_effects, 1024),
-    "Backgrounds": builder("Backgrounds", backgrounds.backgrounds, backgrounds.STRIP_W + 4),
+    "Backgrounds": lambda: filled(ColumnSheet("Backgrounds", backgrounds.STRIP_W), worlds.backgrounds),
     "Fence": builder("Fence", objectives.fence_sheet, 1024),
     "Girl": builder("Girl", objectives.girl_sheet, 1024),
     "Zones": builder("Zones", zones.zones, 1280),
     "Range": builder("Range", range_art.range_sheet, 512),
+    "Hazards": builder("Hazards", world_props.hazards, 1024),
 }
 
 

@@ -105,3 +105,41 @@ BTN_SYSTEM = ("#5a6478", "#434b5c", "#7c879c")
 BAR_FILL = ("#6cc24a", "#4a9a32", "#a8e884")
 BAR_TRACK = "#1f232c"
 STAR_EMPTY = ("#4a5060", "#363b47", "#626a7c")
+
+# Backgrounds of world 2, the industrial zone: a smog sky over sheds, stacks and pipes
+SMOG_TOP = "#d2cbb0"
+SMOG_MID = "#bdb393"
+SMOG_LOW = "#a89a7c"
+SMOG = ("#c6bea2", "#b0a78a", "#dcd6bf")          # smog banks and plumes
+PLANT_FAR = ("#a39b88", "#938b79", "#b3ac9a")     # the far plant, hazed
+PLANT = ("#6f7478", "#575b60", "#8d9397")         # sheet-steel sheds and tanks
+BRICK = ("#8e4f3a", "#6f3b2b", "#ab6a52")         # chimney stacks
+PIPE = ("#5f7f6e", "#476153", "#80a08f")          # pipework
+ASPHALT = ("#5d5a57", "#46433f", "#77736e")       # the yard behind the street
+
+# Backgrounds of world 3, the harbour at dusk
+DUSK_TOP = "#4b4472"
+DUSK_MID = "#b86a7c"
+DUSK_LOW = "#f3a162"
+DUSK_CLOUD = ("#d9899a", "#b86f84", "#f6b8b0")
+SEA = ("#3f5f86", "#2f4a6c", "#6a8cb3")
+COAST = ("#6a5a7e", "#5b4d6e", "#7c6c90")         # the far shore, hazed violet
+HULL = ("#3d4658", "#2c3342", "#566178")          # ships' hulls
+CRANE_RED = ("#c24e3c", "#94392c", "#e27a62")     # gantry cranes
+BOX_RED = ("#b54a3c", "#8c372d", "#d26d5c")       # containers
+BOX_BLUE = ("#3d6b9a", "#2d5276", "#5e8cbb")
+BOX_GREEN = ("#4e8558", "#3a6642", "#6fa678")
+BOX_ORANGE = ("#d88a34", "#ac6a24", "#f0ab5c")
+QUAY = ("#8d8a88", "#6e6b6a", "#aaa7a4")          # quay concrete
+
+# Props of worlds 2 and 3
+GAS = ("#3f86b8", "#2d6690", "#6aaad6")           # gas cylinders: a cool blue apart from the red barrel
+STEAM = ("#eef2f2", "#c5d0d2", "#ffffff")         # vent steam
+GRATE = ("#55595e", "#3c3f43", "#7a7f85")         # floor grates
+OIL = ("#22202a", "#15141a", "#3a3744")           # oil slicks, with a sheen of the energy and gold tones
+CRATE = ("#b98c52", "#8f6a3a", "#d8ae72")         # cargo crate planks
+
+# The bosses of worlds 2 and 3
+FOUNDRY = ("#c9902e", "#9c6c1f", "#e6b45a")      # the Juggernaut's plate: hazard-painted, scorched steel
+NAVY = ("#2f3f63", "#222e4a", "#475a86")         # the Overlord's greatcoat
+BRASS_DARK = ("#a67c2e", "#7c5a1f", "#c99c4c")   # the Overlord's buttons, cap badge, harpoon fittings

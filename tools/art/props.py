@@ -3,6 +3,7 @@ import math
 
 from palette import (AMMO_GREEN, BARREL_RED, BARREL_WOOD, BRASS, GLASS, GOLD, HAZARD, HELI, HOOP, INK,
                      INNER_W, MED_RED, OLIVE_DARK, POLYMER, SMOKE, STEEL, STEEL_LIGHT, WHITE, FIRE, CHARCOAL)
+import world_props
 from svgkit import Material, blob, circle, ellipse, line, num, path, poly, rrect, shaded, star
 
 M = lambda t: Material(*t)  # noqa: E731
@@ -105,7 +106,7 @@ def barrels(sheet):
     d = sheet.defs
     cx, base = BARREL_W / 2, BARREL_H - 2
     for name, draw in (("Wood_Intact", wood_barrel), ("Wood_Burst", wood_burst),
-                       ("Explosive_Intact", red_barrel), ("Explosive_Burst", red_burst)):
+                       ("Explosive_Intact", red_barrel), ("Explosive_Burst", red_burst)) + world_props.barrel_frames():
         sheet.add(name, BARREL_W, BARREL_H, draw(d, cx, base))
 
 

@@ -90,3 +90,29 @@ class Sheet:
         text = "\n".join(lines) + "\n"
         json.loads(text)
         return text
+
+
+class ColumnSheet(Sheet):
+    """A sheet of strips a column wide each, stacked in columns side by side with a gutter
+    above and below each frame but none beside: the strips wrap onto themselves sideways, so
+    a texel of the image's edge or of the next column is what filtering reaches at their seam
+    either way, and two 2048 px columns fill a 4096 px image exactly."""
+
+    def __init__(self, name, column_width):
+        super().__init__(name, 2 * column_width)
+        self.column_width = column_width
+        self.starts = []  # index of each column's first group
+
+    def next_column(self):
+        self.starts.append(len(self.groups))
+
+    def layout(self):
+        bounds = self.starts[1:] + [len(self.groups)]
+        height = 0
+        for col, (first, end) in enumerate(zip(self.starts, bounds)):
+            y = 0
+            for f in [f for g in self.groups[first:end] for f in g]:
+                f.x, f.y = col * self.column_width, y + GUTTER
+                y += f.h + 2 * GUTTER
+            height = max(height, y)
+        return self.column_width * len(self.starts), height
