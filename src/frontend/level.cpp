@@ -12,9 +12,22 @@
 
 namespace evacgame {
 
+bool Level::IsNext() const {
+  // Compared as wide numbers: a passed count at the top of the range opens every level.
+  return static_cast<long long>(level) == static_cast<long long>(GlobalValue::LevelPass()) + 1;
+}
+
+// Return is bound as soon as the map is shown, before its first frame is painted: the keys'
+// focus settles on the control bound to Return of a panel that opens, so it starts on the
+// level to play and not on the first one of the page.
+void Level::Awake() {
+  if (engine::Button* button = gameObject()->GetComponent<engine::Button>(); button && IsNext()) {
+    button->shortcutKey = "Return";
+  }
+}
+
 void Level::Start() {
   const int passed = GlobalValue::LevelPass();
-  // Compared as wide numbers: a passed count at the top of the range opens every level.
   const bool unlocked = isUnlock || static_cast<long long>(level) <= static_cast<long long>(passed) + 1;
   engine::SetActiveIfSet(lockContainer, false);
   engine::SetActiveIfSet(openingContainer, false);
@@ -22,7 +35,7 @@ void Level::Start() {
   if (engine::Text* number = numberTxt.Get()) number->SetText(std::to_string(level));
   if (!unlocked) {
     engine::SetActiveIfSet(lockContainer, true);
-  } else if (static_cast<long long>(level) == static_cast<long long>(passed) + 1) {
+  } else if (IsNext()) {
     engine::SetActiveIfSet(openingContainer, true);
     if (MapControllerUI* map = gameObject()->GetComponentInParent<MapControllerUI>()) map->SetCurrentWorld(world);
   } else {

@@ -2,7 +2,8 @@
 // Level: a level button of the world map. It shows the level's number and one of three
 // looks: locked, the next level to play (which also turns the map to its world), or
 // passed, with the stars the level earned lit. Only an unlocked button takes presses;
-// pressing it chooses the level and opens the gun choice.
+// pressing it chooses the level and opens the gun choice. The next level's button is the
+// map's Return, so the keys' focus starts on it.
 #include <vector>
 
 #include "platform/content/asset_ref.h"
@@ -35,10 +36,12 @@ class Level : public engine::Behaviour {
 
   void Play();
 
+  void Awake() override;
   void Start() override;
   void Fields(engine::FieldVisitor& visitor) override;
 
  private:
+  bool IsNext() const;
   void ShowStars() const;
 };
 

@@ -1,6 +1,7 @@
-// The ten levels of world 1 in the game's own level scene: each loads cleanly with the
-// soldier on its spawn point, one helicopter and everything in reach; their waves climb a
-// curve without spikes to the Warlord, the world plays every kind of mission; and the street
+// The thirty levels of the three worlds in the game's own level scene: each loads cleanly
+// with the soldier on its spawn point, one helicopter and everything in reach, and matches
+// what tools/levels/make_levels.py describes; world 1's waves climb a curve without spikes to
+// the Warlord, every world plays every kind of mission and ends at its boss; and the street
 // with the city behind it fills every screen shape all along a level.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -23,6 +26,7 @@
 #include "platform/prefs/memory_prefs_backend.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "player/camera_follow.h"
 #include "player/player_controller.h"
@@ -32,7 +36,8 @@
 namespace evacgame {
 namespace {
 
-constexpr int kLevels = 10;
+constexpr int kLevels = 30;
+constexpr int kLevelsPerWorld = 10;
 
 // A level as the game opens it: the logo scene's settings object lives on into the level
 // scene, which places the level chosen; or, fromLogo false, the level scene opened alone.
@@ -97,6 +102,13 @@ TEST(LevelContentTest, EveryLevelLoadsCleanlyWithOneHelicopterAndEverythingInRea
     EXPECT_FALSE(LevelWave::Instance()->missionInformation.empty());
     EXPECT_EQ(CountOfType(*game.session, "LevelWave"), 1);
     EXPECT_EQ(CountOfType(*game.session, "HellicopterFinishPoint"), 1);
+    // The suburb's street is the scene's own backdrop; the later worlds show their own set.
+    const std::string backdrop[] = {"Sprites/Backgrounds/", "Sprites/Backgrounds/Factory_",
+                                    "Sprites/Backgrounds/Harbour_"};
+    for (const char* layer : {"Far", "Mid", "Near"}) {
+      const auto* shown = game.Find(std::string("Background ") + layer)->GetComponent<engine::SpriteRenderer>();
+      EXPECT_EQ(shown->sprite.path(), backdrop[(level - 1) / kLevelsPerWorld] + layer);
+    }
 
     engine::GameObject* soldier = game.Find("Soldier");
     const engine::Transform* content = LevelWave::Instance()->transform();
@@ -146,12 +158,14 @@ struct LevelPlan {
   long health = 0;
   bool waveOnStart = false;
   bool cameraLock = false;
-  bool warlordInTheLastWaveOnly = true;
+  int bosses = 0;  // groups that bring one
+  bool bossInTheLastWaveOnly = true;
   int fences = 0;
   int girls = 0;
 };
 
 const nlohmann::json kNone = nlohmann::json::array();
+const std::set<std::string> kBosses{"Enemies/Warlord", "Enemies/Juggernaut", "Enemies/Overlord"};
 
 // The list under key, or an empty one.
 const nlohmann::json& ListOf(const nlohmann::json& object, const char* key) {
@@ -190,7 +204,10 @@ void AddWave(const nlohmann::json& wave, bool last, LevelPlan& plan) {
     for (const nlohmann::json& kind : kinds) {
       const std::string path = kind;  // "Enemies/KIND"
       plan.kinds.insert(path.substr(path.find('/') + 1));
-      if (path == "Enemies/Warlord" && !last) plan.warlordInTheLastWaveOnly = false;
+      if (kBosses.contains(path)) {
+        ++plan.bosses;
+        plan.bossInTheLastWaveOnly = plan.bossInTheLastWaveOnly && last;
+      }
       health += static_cast<double>(TemplateHealth(path)) / static_cast<double>(kinds.size());
     }
     plan.health +=
@@ -222,16 +239,15 @@ LevelPlan PlanOf(int level) {
 constexpr int kNormal = 0, kSurvivor = 1, kFence = 2, kGirl = 3;  // MISSION_TYPE
 constexpr int kRight = 1;                                         // SpawnPos
 
-// A curve with no spikes: level 1 is Grunts on the way to the helicopter; each level after
-// brings at most one kind not met before and more health to cut through than the one before
-// it; the Warlord comes last, in the closing wave of the last level. Every level sends a
-// wave at the start, so a soldier who stands still meets it.
-TEST(LevelContentTest, TheLevelsClimbOneNewKindAtATimeToTheWarlordAtTheEnd) {
+// World 1 teaches the kinds on a curve with no spikes: level 1 is Grunts on the way to the
+// helicopter; each level after brings at most one kind not met before and more health to cut
+// through than the one before it; the Warlord comes last, in the closing wave of level 10.
+TEST(LevelContentTest, TheFirstWorldClimbsOneNewKindAtATimeToTheWarlordAtTheEnd) {
   PlayedLevel game(1);
   ASSERT_TRUE(game.started);
   std::set<std::string> met;
   long lastHealth = 0;
-  for (int level = 1; level <= kLevels; ++level) {
+  for (int level = 1; level <= kLevelsPerWorld; ++level) {
     SCOPED_TRACE("Level " + std::to_string(level));
     const LevelPlan plan = PlanOf(level);
     EXPECT_TRUE(plan.waveOnStart);
@@ -240,8 +256,8 @@ TEST(LevelContentTest, TheLevelsClimbOneNewKindAtATimeToTheWarlordAtTheEnd) {
     int fresh = 0;
     for (const std::string& kind : plan.kinds) fresh += met.insert(kind).second ? 1 : 0;
     EXPECT_LE(fresh, 1) << "kinds met for the first time";
-    EXPECT_EQ(plan.kinds.contains("Warlord"), level == kLevels);
-    EXPECT_TRUE(plan.warlordInTheLastWaveOnly);
+    EXPECT_EQ(plan.kinds.contains("Warlord"), level == kLevelsPerWorld);
+    EXPECT_TRUE(plan.bossInTheLastWaveOnly);
     if (level == 1) {
       EXPECT_EQ(plan.missionType, kNormal);
       EXPECT_EQ(plan.kinds, std::set<std::string>{"Grunt"});
@@ -250,35 +266,56 @@ TEST(LevelContentTest, TheLevelsClimbOneNewKindAtATimeToTheWarlordAtTheEnd) {
   EXPECT_EQ(met, (std::set<std::string>{"Grunt", "Runner", "Brute", "Bloater", "Hazmat", "Gunner", "Warlord"}));
 }
 
-// The world plays every kind of mission: the fence to hold against waves from one side, the
-// girl to bring to the helicopter, a minute or so to survive until the helicopter comes,
-// and the walk to it. Enemies come from both edges and out of the ground, and some waves
-// hold the camera.
-TEST(LevelContentTest, TheWorldPlaysEveryMissionAndEnemiesComeFromEveryWay) {
+// Each world plays every kind of mission: the fence to hold against waves from one side, the
+// girl to bring to the helicopter, a minute or so to survive until the helicopter comes, and
+// the walk to it. Enemies come from both edges and out of the ground, some waves hold the
+// camera, and the world's boss comes in the closing wave of its last level, nowhere else.
+// Every level sends a wave at the start, so a soldier who stands still meets it.
+TEST(LevelContentTest, EachWorldPlaysEveryMissionAndEndsAtItsBoss) {
   PlayedLevel game(1);
   ASSERT_TRUE(game.started);
-  std::set<int> missions, sides;
-  int locks = 0;
-  for (int level = 1; level <= kLevels; ++level) {
-    SCOPED_TRACE("Level " + std::to_string(level));
-    const LevelPlan plan = PlanOf(level);
-    missions.insert(plan.missionType);
-    sides.insert(plan.sides.begin(), plan.sides.end());
-    locks += plan.cameraLock ? 1 : 0;
-    EXPECT_EQ(plan.fences, plan.missionType == kFence ? 1 : 0);
-    EXPECT_EQ(plan.girls, plan.missionType == kGirl ? 1 : 0);
-    EXPECT_EQ(plan.showHelicopter == 1, plan.missionType == kSurvivor) << "only the siege waits for its helicopter";
-    if (plan.missionType == kSurvivor) {
-      EXPECT_GE(plan.timer, 60.0f);
-      EXPECT_LE(plan.timer, 90.0f);
+  const char* bosses[] = {"Warlord", "Juggernaut", "Overlord"};
+  for (int world = 1; world <= kLevels / kLevelsPerWorld; ++world) {
+    SCOPED_TRACE("World " + std::to_string(world));
+    std::set<int> missions, sides;
+    int locks = 0;
+    for (int level = (world - 1) * kLevelsPerWorld + 1; level <= world * kLevelsPerWorld; ++level) {
+      SCOPED_TRACE("Level " + std::to_string(level));
+      const LevelPlan plan = PlanOf(level);
+      missions.insert(plan.missionType);
+      sides.insert(plan.sides.begin(), plan.sides.end());
+      locks += plan.cameraLock ? 1 : 0;
+      EXPECT_TRUE(plan.waveOnStart);
+      const bool last = level == world * kLevelsPerWorld;
+      EXPECT_EQ(plan.bosses, last ? 1 : 0);
+      EXPECT_EQ(plan.kinds.contains(bosses[world - 1]), last);
+      EXPECT_TRUE(plan.bossInTheLastWaveOnly);
+      EXPECT_EQ(plan.fences, plan.missionType == kFence ? 1 : 0);
+      EXPECT_EQ(plan.girls, plan.missionType == kGirl ? 1 : 0);
+      EXPECT_EQ(plan.showHelicopter == 1, plan.missionType == kSurvivor) << "only the siege waits for its helicopter";
+      if (plan.missionType == kSurvivor) {
+        EXPECT_GE(plan.timer, 60.0f);
+        EXPECT_LE(plan.timer, 90.0f);
+      }
+      if (plan.missionType == kFence) {
+        EXPECT_EQ(plan.sides, std::set<int>{kRight}) << "the fence faces one way";
+      }
     }
-    if (plan.missionType == kFence) {
-      EXPECT_EQ(plan.sides, std::set<int>{kRight}) << "the fence faces one way";
-    }
+    EXPECT_EQ(missions, (std::set<int>{kNormal, kSurvivor, kFence, kGirl}));
+    EXPECT_EQ(sides, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_GE(locks, kLevelsPerWorld / 2);
   }
-  EXPECT_EQ(missions, (std::set<int>{kNormal, kSurvivor, kFence, kGirl}));
-  EXPECT_EQ(sides, (std::set<int>{0, 1, 2, 3}));
-  EXPECT_GE(locks, kLevels / 2);
+}
+
+// The committed levels are what the script describes: an edit of one by hand would be lost
+// the next time the script runs.
+TEST(LevelContentTest, TheLevelsAreWhatTheirScriptWrites) {
+  namespace fs = std::filesystem;
+  const fs::path python = "/usr/bin/python3";
+  if (!fs::exists(python)) GTEST_SKIP() << "no " << python;
+  const std::string command =
+      python.string() + " " + (fs::path(EVAC_SOURCE_DIR) / "tools/levels/make_levels.py").string() + " --check";
+  EXPECT_EQ(std::system(command.c_str()), 0) << "regenerate with: " << command.substr(0, command.size() - 8);
 }
 
 #ifdef EVAC_ART_DIR

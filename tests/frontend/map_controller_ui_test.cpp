@@ -1,6 +1,7 @@
 // The world map of the test home scene: three pages 720 wide, six level buttons two to a
 // world, "Level 6" forced open. The map opens on the page of the next level to play, pages
-// behind the fade, one turn at a time; the buttons show locked, next or passed with stars.
+// behind the fade, one turn at a time; the buttons show locked, next or passed with stars;
+// the keys' focus starts on the next level.
 #include "frontend/map_controller_ui.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include "frontend/home_scene.h"
 #include "frontend/level.h"
 #include "frontend/main_menu_home_scene.h"
+#include "platform/input/input_system.h"
+#include "platform/input/key_code.h"
 #include "platform/prefs/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -48,6 +51,13 @@ class WorldMapTest : public test::HomeSceneTest {
       lit += star->sprite.path() == "Sprites/UI/StarOn" ? 1 : 0;
     }
     return lit;
+  }
+
+  void Tap(engine::KeyCode key) {
+    game.session->input().SetKey(key, true);
+    game.Step();
+    game.session->input().SetKey(key, false);
+    game.Step();
   }
 
   MapControllerUI* map = nullptr;
@@ -124,6 +134,21 @@ TEST_F(WorldMapTest, ClosingTheMapDuringATurnLeavesThePagingUsable) {
   map->Next();
   Seconds(0.2f);
   EXPECT_EQ(map->CurrentPage(), 2);
+}
+
+// Played by keys, the map opens with the focus on the level to play, whichever of its
+// page's buttons that is, so Return plays it.
+TEST_F(WorldMapTest, TheKeysFocusStartsOnTheNextLevel) {
+  for (int levelPass : {0, 3, 5}) {
+    SCOPED_TRACE(levelPass);
+    OpenMap(levelPass);
+    GlobalValue::levelPlaying = 0;
+    Tap(engine::KeyCode::DownArrow);  // the first push shows the ring where the focus is
+    Tap(engine::KeyCode::Return);
+    EXPECT_EQ(GlobalValue::levelPlaying, levelPass + 1);
+    EXPECT_TRUE(Shown("ChooseWeapon"));
+    game.Load("Menu");
+  }
 }
 
 TEST_F(WorldMapTest, PressingALevelChoosesItAndOpensTheGunChoice) {

@@ -19,16 +19,19 @@ constexpr int kRocketEvery = 240;     // frames: let one strike land before payi
 constexpr int kGrenadeEvery = 300;
 constexpr int kZoneEvery = 300;
 constexpr int kZoneCrowd = 3;
-constexpr float kEdge = 0.5f;  // the soldier stops this far inside the view
+constexpr float kDodgeChance = 0.4f;  // of stepping out of an aimed shot's line
+constexpr float kEdge = 0.5f;         // the soldier stops this far inside the view
 // Learnt from meeting them: one that bursts when it dies close by.
 constexpr const char* kBurster = "Bloater";
 
 bool Heavy(const Foe& foe) { return foe.size.y > kHeavyHeight || foe.kind.starts_with(kBurster); }
 
-// Bigger figures reach further with their blows.
+// Bigger figures reach further with their blows, and one already swinging reaches a
+// little further still by the time it lands.
 float KeepOff(const Foe& foe) {
-  if (foe.kind.starts_with(kBurster)) return 2.3f;
-  return kCloseBlow + std::max(0.0f, foe.size.y - kManHeight) * 1.8f;
+  const float reach =
+      foe.kind.starts_with(kBurster) ? 2.3f : kCloseBlow + std::max(0.0f, foe.size.y - kManHeight) * 1.8f;
+  return foe.windingUp && !foe.shoots ? reach * 1.3f : reach;
 }
 
 float Toward(float from, float to) { return to > from ? 1.0f : -1.0f; }
@@ -188,6 +191,14 @@ std::optional<Autopilot::Move> Autopilot::Fight(const PlayerView& view) {
       return move;
     }
   }
+  // One taking aim down the same line: now and then a step off it, out of the shot.
+  if (foe.shoots && foe.windingUp && std::fabs(ey - sy) < 0.3f && std::fabs(ex - sx) > 3.0f &&
+      chance_.Value() < kDodgeChance) {
+    const bool up = sy < (view.streetTop + view.streetBottom) / 2;
+    move.hands.stickY = up ? 1.0f : -1.0f;
+    move.frames = 12;
+    return move;
+  }
   // The shot flies along the soldier's feet line: an enemy stands in it when its feet are
   // close to his.
   if (std::fabs(ey - sy) > aimSlack_) {
@@ -266,6 +277,11 @@ Autopilot::Move Autopilot::Advance(const PlayerView& view) {
   if (view.helicopter && view.foes.empty()) {
     move.hands.stickX = Toward(sx, view.helicopter->at.x);
     move.hands.stickY = std::fabs(view.helicopter->at.y - sy) < 0.3f ? 0.0f : Toward(sy, view.helicopter->at.y);
+    return move;
+  }
+  // The arrow at the screen's edge shows the way to a helicopter out of sight.
+  if (view.foes.empty() && view.helicopterArrow != 0) {
+    move.hands.stickX = static_cast<float>(view.helicopterArrow);
     return move;
   }
   // The girl keeps up at her own pace: wait for her.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/automation/app_output.h"
+#include "app/automation/state_dump.h"
 #include "app/autoplay/autoplay_run.h"
 #include "app/autoplay/soak_run.h"
 #include "app/headless/headless_screen.h"
@@ -26,7 +27,12 @@ int RunAutoplay(const AppOptions& options, engine::ImageSource images) {
     return run.badCommand() ? 2 : 1;
   }
   const int frames = options.frames.value_or(AutoplayRun::kTimeLimitSeconds * 60);
-  std::printf("%s\n", AutoplayRun::Line(run.PlayLevel(level, frames), options.seed).c_str());
+  const AutoplayRun::Outcome outcome = run.PlayLevel(level, frames);
+  if (!options.dumpState.empty() && !WriteStateDump(run.session(), run.log().Lines(), options.dumpState, error)) {
+    PrintFailure(error);
+    return 1;
+  }
+  std::printf("%s\n", AutoplayRun::Line(outcome, options.seed).c_str());
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "core/menu_manager.h"
 #include "platform/content/json_field_writer.h"
 #include "platform/engine/application.h"
+#include "platform/input/input_system.h"
 #include "platform/time/time.h"
 #include "player/player_controller.h"
 #include "progress/global_value.h"
@@ -131,14 +132,24 @@ int AutoplayRun::SoldierHealth() const {
   return static_cast<int>(std::lround(std::max(health, 0.0f)));
 }
 
+// The result panel comes up after the level's end; its next button opens the next level.
+// Any other level is opened the way that button does it, as the level map would.
 bool AutoplayRun::OpenLevel(int level, std::string& error) {
-  evacgame::MenuManager* menus = evacgame::MenuManager::Instance();
-  if (!menus) {
-    error = "no level menus to leave level " + std::to_string(evacgame::GlobalValue::levelPlaying) + " by";
-    return false;
+  std::optional<engine::Vec2> next;
+  for (int frame = 0; frame < kPanelWaitFrames && !next; ++frame) {
+    Step();
+    const PlayerView view = PlayerView::Capture(session_->engine().world());
+    if (view.panel == PlayerView::Panel::Won) next = view.nextButton;
+    if (view.panel == PlayerView::Panel::Lost) break;
   }
-  evacgame::GlobalValue::levelPlaying = level - 1;
-  menus->LoadNextLevel();
+  evacgame::MenuManager* menus = evacgame::MenuManager::Instance();
+  if (next && level == evacgame::GlobalValue::levelPlaying + 1) {
+    session_->input().PointerDown(*next);
+    session_->input().PointerUp(*next);
+  } else if (menus) {
+    evacgame::GlobalValue::levelPlaying = level - 1;
+    menus->LoadNextLevel();
+  }
   if (AwaitMissionPanel()) return true;
   error = "level " + std::to_string(level) + " did not open its mission panel";
   return false;

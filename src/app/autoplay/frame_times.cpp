@@ -19,7 +19,9 @@ double FrameTimes::Percentile(double fraction) const {
   std::uint64_t seen = 0;
   for (int bucket = 0; bucket < kBuckets; ++bucket) {
     seen += buckets_[static_cast<size_t>(bucket)];
-    if (seen >= std::max<std::uint64_t>(wanted, 1)) return std::min((bucket + 1) * kBucketMs, maxMs_);
+    if (seen < std::max<std::uint64_t>(wanted, 1)) continue;
+    // The last bucket holds every longer frame too: only the longest is known there.
+    return bucket == kBuckets - 1 ? maxMs_ : std::min((bucket + 1) * kBucketMs, maxMs_);
   }
   return maxMs_;
 }

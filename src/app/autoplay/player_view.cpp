@@ -9,6 +9,7 @@
 #include "enemies/barrel.h"
 #include "enemies/smart_enemy_grounded.h"
 #include "objectives/babe_follower.h"
+#include "objectives/helicopter_ui.h"
 #include "objectives/hellicopter_finish_point.h"
 #include "objectives/mission_manager.h"
 #include "objectives/the_fortrest.h"
@@ -144,6 +145,10 @@ void PlayerView::SeeHud(const engine::World& world) {
       ammo = gun->bullet();
       automaticGun = gun->shootingMethob == evacgame::ShootingMethob::AutoShoot;
     }
+  }
+  if (const auto* arrows = world.FindObjectOfType<evacgame::HelicopterUI>()) {
+    if (Shows(arrows->helicopterLeft)) helicopterArrow = -1;
+    if (Shows(arrows->helicopterRight)) helicopterArrow = 1;
   }
   if (const auto* missions = world.FindObjectOfType<evacgame::MissionManager>()) {
     if (const engine::Text* line = missions->missionTxt.Get()) mission = line->text();

@@ -79,7 +79,8 @@ class PlayerView {
   int rocketPrice = 0;
   int ammo = 0;
   bool automaticGun = false;
-  std::string mission;  ///< the mission line on the play display
+  std::string mission;      ///< the mission line on the play display
+  int helicopterArrow = 0;  ///< the edge arrow toward a helicopter out of sight: -1 left, 1 right
   std::vector<ScreenButton> zoneButtons;
 
  private:

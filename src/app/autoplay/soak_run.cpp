@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <string_view>
 
 #include "app/automation/app_output.h"
 #include "app/autoplay/autoplay_run.h"
@@ -20,12 +22,13 @@
 namespace evacapp {
 namespace {
 
-// Lines a long session logs by design.
-constexpr const char* kExpectedLines[] = {"no expected lines yet"};
+// Warnings and errors a long session logs by design, by a piece of their text. A level
+// played through logs none today; a line meant to come up goes here, with the reason.
+constexpr std::array<std::string_view, 0> kExpectedLines{};
 
 bool IsExpected(const std::string& text) {
-  return std::any_of(std::begin(kExpectedLines), std::end(kExpectedLines),
-                     [&](const char* expected) { return text.find(expected) != std::string::npos; });
+  return std::any_of(kExpectedLines.begin(), kExpectedLines.end(),
+                     [&](std::string_view expected) { return text.find(expected) != std::string::npos; });
 }
 
 double Rounded(double value) { return std::round(value * 100.0) / 100.0; }
@@ -81,7 +84,7 @@ void SoakRun::ReadLog(engine::LogCapture& log) {
   log.Clear();
 }
 
-int SoakRun::PlayAll(AutoplayRun& run, const std::vector<int>& levels, long& firstKb, std::string& error) {
+int SoakRun::PlayAll(AutoplayRun& run, const std::vector<int>& levels, std::string& error) {
   const int frameLimit = options_.frames.value_or(AutoplayRun::kTimeLimitSeconds * 60);
   for (played_ = 0; played_ < *options_.soak; ++played_) {
     const int level = levels[static_cast<size_t>(played_) % levels.size()];
@@ -89,8 +92,11 @@ int SoakRun::PlayAll(AutoplayRun& run, const std::vector<int>& levels, long& fir
     const AutoplayRun::Outcome outcome = run.PlayLevel(level, frameLimit);
     ++(outcome.result == "win" ? tally_.wins : outcome.result == "lose" ? tally_.losses : tally_.timeouts);
     ReadLog(run.log());
-    if (played_ == 0) firstKb = ResidentKb();
+    if (played_ == 0) firstKb_ = ResidentKb();
+    if (static_cast<size_t>(played_) + 1 == levels.size()) passKb_ = ResidentKb();
   }
+  judged_ = static_cast<size_t>(played_) > levels.size();
+  endKb_ = ResidentKb();
   return 0;
 }
 
@@ -106,29 +112,34 @@ int SoakRun::Run(engine::ImageSource images) {
   AutoplayRun run(options_);
   run.WatchFrames([this](std::chrono::nanoseconds length) { frames_.Add(length); });
   std::string error;
-  long firstKb = 0;
   if (!run.Start({OpenPrefs(prefs), nullptr, std::move(images), std::make_unique<HeadlessScreen>()}, levels.front(),
                  error) ||
-      PlayAll(run, levels, firstKb, error) != 0) {
+      PlayAll(run, levels, error) != 0) {
     PrintFailure(error);
     return run.badCommand() ? 2 : 1;
   }
-  const long endKb = ResidentKb();
-  std::printf("%s\n", Line(firstKb, endKb).c_str());
-  const bool grew = firstKb > 0 && (endKb - firstKb) * 100.0 / static_cast<double>(firstKb) >= kMaxGrowthPercent;
-  return grew || Unexpected() ? 1 : 0;
+  std::printf("%s\n", Line().c_str());
+  const std::optional<double> growth = GrowthPercent();
+  return (growth && *growth >= kMaxGrowthPercent) || Unexpected() ? 1 : 0;
 }
 
-std::string SoakRun::Line(long firstKb, long endKb) const {
+std::optional<double> SoakRun::GrowthPercent() const {
+  if (!judged_ || passKb_ <= 0) return std::nullopt;
+  return (endKb_ - passKb_) * 100.0 / static_cast<double>(passKb_);
+}
+
+std::string SoakRun::Line() const {
   nlohmann::ordered_json line;
   line["levels"] = played_;
   line["seed"] = options_.seed;
   line["wins"] = tally_.wins;
   line["losses"] = tally_.losses;
   line["timeouts"] = tally_.timeouts;
-  line["rssFirstKb"] = firstKb;
-  line["rssEndKb"] = endKb;
-  line["rssGrowthPercent"] = firstKb > 0 ? Rounded((endKb - firstKb) * 100.0 / static_cast<double>(firstKb)) : 0.0;
+  line["rssFirstLevelKb"] = firstKb_;
+  line["rssFirstPassKb"] = passKb_;
+  line["rssEndKb"] = endKb_;
+  const std::optional<double> growth = GrowthPercent();
+  line["rssGrowthPercent"] = growth ? nlohmann::ordered_json(Rounded(*growth)) : nlohmann::ordered_json();
   line["frameMs"] = {{"p50", Rounded(frames_.Percentile(0.5))},
                      {"p90", Rounded(frames_.Percentile(0.9))},
                      {"p99", Rounded(frames_.Percentile(0.99))},

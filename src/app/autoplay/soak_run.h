@@ -3,10 +3,15 @@
 // real scene changes (the level, its result panel, the next level), the object pools and a
 // real preferences file, to show what a long session does to memory, frame times and the
 // log. It prints one JSON line of figures; the run fails when the resident memory grew by
-// kMaxGrowthPercent or more from the end of the first level, or an unexpected warning or
-// error was logged.
+// kMaxGrowthPercent or more, or an unexpected warning or error was logged.
+//
+// Growth is judged from the end of the first pass over every level, not from the end of
+// the first level: each level's first visit loads its own art and sounds, which stay
+// cached for the next visit, so memory rightly rises over the first pass and must stay
+// level after it. A run no longer than one pass reports its memory but judges no growth.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,12 +47,19 @@ class SoakRun {
   /// Takes the log's warnings and errors since the last look.
   void ReadLog(engine::LogCapture& log);
   bool Unexpected() const { return !unexpected_.empty(); }
-  std::string Line(long firstKb, long endKb) const;
-  int PlayAll(AutoplayRun& run, const std::vector<int>& levels, long& firstKb, std::string& error);
+  std::string Line() const;
+  int PlayAll(AutoplayRun& run, const std::vector<int>& levels, std::string& error);
+  /// The growth from the end of the first pass to the end, in percent; none for a run no
+  /// longer than a pass.
+  std::optional<double> GrowthPercent() const;
 
   AppOptions options_;
   Tally tally_;
   int played_ = 0;
+  long firstKb_ = 0;  ///< after the first level
+  long passKb_ = 0;   ///< after the first pass over every level
+  long endKb_ = 0;
+  bool judged_ = false;  ///< the run went beyond its first pass
   FrameTimes frames_;
   std::map<std::string, int> expected_;
   std::map<std::string, int> unexpected_;

@@ -3,6 +3,7 @@
 #include "core/character.h"
 #include "core/game_manager.h"
 #include "core/game_mode.h"
+#include "core/level_backdrop.h"
 #include "core/level_manager.h"
 #include "core/level_wave.h"
 #include "core/menu_components.h"
@@ -73,6 +74,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<Character>("Character");
   registry.Register<LevelManager>("LevelManager");
   registry.Register<LevelWave>("LevelWave");
+  registry.Register<LevelBackdrop>("LevelBackdrop");
   registry.Register<GameMode>("GameMode").Method("ResetDATA", &GameMode::ResetDATA);
   registry.Register<TestFinishLevelBtn>("TestFinishLevelBtn").Method("FinishLevel", &TestFinishLevelBtn::FinishLevel);
   registry.Register<SoundManager>("SoundManager")

@@ -32,7 +32,13 @@ class GameObject final : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer != layer_) ++layerChanges_;
+    layer_ = layer;
+  }
+  /// Counts the changes of any object's layer, so a reader of many layers can tell at once
+  /// that none changed since it last looked.
+  static uint64_t LayerChanges() { return layerChanges_; }
 
   Transform* transform() const { return transform_; }
   bool activeSelf() const { return activeSelf_; }
@@ -86,6 +92,7 @@ class GameObject final : public Object {
 
   std::string name_;
   std::string tag_ = "Untagged";
+  static inline uint64_t layerChanges_ = 0;
   int layer_ = 0;
   bool activeSelf_ = true;
   int timesSwitchedOn_ = 0;

@@ -6,76 +6,130 @@
 namespace engine {
 namespace {
 
+double HalfPerimeter(const Aabb& box) {
+  return (double{box.max.x} - double{box.min.x}) + (double{box.max.y} - double{box.min.y});
+}
+
 // What it costs at least to push a new leaf into this child's subtree: a leaf child would
 // become a new parent of the union's size; an inner child only has to grow.
-double DescendCost(const Aabbd& childBox, bool childIsLeaf, const Aabbd& box) {
-  double grown = Aabbd::Union(childBox, box).HalfPerimeter();
-  return childIsLeaf ? grown : grown - childBox.HalfPerimeter();
+double DescendCost(const Aabb& childBox, bool childIsLeaf, const Aabb& box) {
+  double grown = HalfPerimeter(Aabb::Union(childBox, box));
+  return childIsLeaf ? grown : grown - HalfPerimeter(childBox);
 }
 
 }  // namespace
 
-int32_t AabbTree::Insert(const Aabbd& box, uint32_t layerBits, int32_t item) {
+int32_t AabbTree::Insert(const Aabbd& box, uint32_t layerBits, int32_t item, bool still) {
+  int32_t proxy = 0;
+  if (freeProxies_.empty()) {
+    proxy = static_cast<int32_t>(proxies_.size());
+    proxies_.emplace_back();
+  } else {
+    proxy = freeProxies_.back();
+    freeProxies_.pop_back();
+  }
+  int32_t leaf = AddLeaf(box.Enclosing(), layerBits, item, proxy);
+  ProxyAt(proxy) = {leaf, -1, still};
+  ++leafCount_;
+  ++changes_;
+  return proxy;
+}
+
+void AabbTree::Remove(int32_t proxy) {
+  Proxy& p = ProxyAt(proxy);
+  if (p.frozen >= 0) {
+    frozen_.Kill(p.frozen);
+  } else {
+    RemoveLeaf(p.node);
+    FreeNode(p.node);
+  }
+  p = {};
+  freeProxies_.push_back(proxy);
+  --leafCount_;
+}
+
+// A frozen leaf that moves leaves the frozen part for the dynamic one.
+void AabbTree::Update(int32_t proxy, const Aabbd& box, uint32_t layerBits, bool still) {
+  Proxy& p = ProxyAt(proxy);
+  p.still = still;
+  ++changes_;
+  if (p.frozen >= 0) {
+    int32_t item = frozen_.LeafAt(p.frozen).item;
+    frozen_.Kill(p.frozen);
+    p.frozen = -1;
+    p.node = AddLeaf(box.Enclosing(), layerBits, item, proxy);
+    return;
+  }
+  RemoveLeaf(p.node);
+  Node(p.node).box = box.Enclosing();
+  Node(p.node).layerBits = layerBits;
+  InsertLeaf(p.node);
+}
+
+void AabbTree::SetItem(int32_t proxy, int32_t item) {
+  const Proxy& p = ProxyAt(proxy);
+  if (p.frozen >= 0) {
+    frozen_.SetItem(p.frozen, item);
+  } else {
+    Node(p.node).child2 = item;
+  }
+}
+
+int32_t AabbTree::AddLeaf(const Aabb& box, uint32_t layerBits, int32_t item, int32_t proxy) {
   int32_t leaf = AllocateNode();
   TreeNode& node = Node(leaf);
   node.box = box;
   node.layerBits = layerBits;
   node.child2 = item;
   Height(leaf) = 0;
+  proxyOf_[static_cast<size_t>(leaf)] = proxy;
   InsertLeaf(leaf);
-  ++leafCount_;
-  ++changes_;
   return leaf;
 }
 
-void AabbTree::Remove(int32_t proxy) {
-  RemoveLeaf(proxy);
-  FreeNode(proxy);
-  --leafCount_;
-}
-
-void AabbTree::Update(int32_t proxy, const Aabbd& box, uint32_t layerBits) {
-  RemoveLeaf(proxy);
-  Node(proxy).box = box;
-  Node(proxy).layerBits = layerBits;
-  InsertLeaf(proxy);
-  ++changes_;
-}
-
+// The still leaves are frozen, the others make a new dynamic part.
 void AabbTree::Rebuild() {
   changes_ = 0;
-  leafScratch_.clear();
+  stillScratch_.clear();
+  movingScratch_.clear();
+  auto take = [&](const WideTree::Leaf& leaf) {
+    (ProxyAt(leaf.proxy).still ? stillScratch_ : movingScratch_).push_back(leaf);
+  };
+  frozen_.ForEachLeaf([&](int32_t slot) { take(frozen_.LeafAt(slot)); });
   for (size_t i = 0; i < nodes_.size(); ++i) {
-    if (heights_[i] == 0) leafScratch_.push_back(nodes_[i]);
+    const TreeNode& node = nodes_[i];
+    if (heights_[i] == 0) take({node.box, node.layerBits, node.child2, proxyOf_[i]});
   }
   nodes_.clear();
   heights_.clear();
+  proxyOf_.clear();
   freeList_ = kNull;
-  root_ =
-      leafScratch_.empty() ? kNull : BuildRange(leafScratch_.data(), leafScratch_.data() + leafScratch_.size(), kNull);
+  frozen_.Build(stillScratch_, [&](int32_t proxy, int32_t slot) {
+    ProxyAt(proxy).node = kNull;
+    ProxyAt(proxy).frozen = slot;
+  });
+  root_ = movingScratch_.empty()
+              ? kNull
+              : BuildRange(movingScratch_.data(), movingScratch_.data() + movingScratch_.size(), kNull);
 }
 
-// Splits the leaves at the median of their centres along the longer side of those centres'
-// bounds: balanced, and for game scenes about as tight as a costlier surface-area build.
-int32_t AabbTree::BuildRange(TreeNode* first, TreeNode* last, int32_t parent) {
+int32_t AabbTree::BuildRange(WideTree::Leaf* first, WideTree::Leaf* last, int32_t parent) {
   auto index = static_cast<int32_t>(nodes_.size());
   nodes_.emplace_back();
   heights_.push_back(0);
+  proxyOf_.push_back(kNull);
   if (last - first == 1) {
-    Node(index) = *first;
-    Node(index).parent = parent;
+    TreeNode& node = Node(index);
+    node.box = first->box;
+    node.layerBits = first->layerBits;
+    node.child2 = first->item;
+    node.parent = parent;
+    proxyOf_[static_cast<size_t>(index)] = first->proxy;
+    ProxyAt(first->proxy).node = index;
+    ProxyAt(first->proxy).frozen = -1;
     return index;
   }
-  Aabbd centres{first->box.Center(), first->box.Center()};
-  for (TreeNode* it = first + 1; it != last; ++it) {
-    Vec2d c = it->box.Center();
-    centres = Aabbd::Union(centres, {c, c});
-  }
-  bool alongX = centres.max.x - centres.min.x >= centres.max.y - centres.min.y;
-  TreeNode* middle = first + (last - first) / 2;
-  std::nth_element(first, middle, last, [&](const TreeNode& a, const TreeNode& b) {
-    return alongX ? a.box.Center().x < b.box.Center().x : a.box.Center().y < b.box.Center().y;
-  });
+  WideTree::Leaf* middle = WideTree::SplitAtMedian(first, last);
   int32_t child1 = BuildRange(first, middle, index);
   int32_t child2 = BuildRange(middle, last, index);
   TreeNode& node = Node(index);
@@ -90,6 +144,7 @@ int32_t AabbTree::AllocateNode() {
   if (freeList_ == kNull) {
     nodes_.emplace_back();
     heights_.push_back(0);
+    proxyOf_.push_back(kNull);
     return static_cast<int32_t>(nodes_.size() - 1);
   }
   int32_t index = freeList_;
@@ -106,15 +161,15 @@ void AabbTree::FreeNode(int32_t index) {
   freeList_ = index;
 }
 
-int32_t AabbTree::PickSibling(const Aabbd& box) const {
+int32_t AabbTree::PickSibling(const Aabb& box) const {
   int32_t index = root_;
   while (!Node(index).IsLeaf()) {
     const TreeNode& node = Node(index);
-    double combined = Aabbd::Union(node.box, box).HalfPerimeter();
+    double combined = HalfPerimeter(Aabb::Union(node.box, box));
     // Pairing the leaf with this whole subtree costs a new parent of the combined size;
     // going deeper costs the growth of this subtree's box on top of the child's cost.
     double pairHere = 2.0 * combined;
-    double inherited = 2.0 * (combined - node.box.HalfPerimeter());
+    double inherited = 2.0 * (combined - HalfPerimeter(node.box));
     const TreeNode& a = Node(node.child1);
     const TreeNode& b = Node(node.child2);
     double costA = DescendCost(a.box, a.IsLeaf(), box) + inherited;
@@ -175,7 +230,7 @@ void AabbTree::Refit(int32_t index) {
   TreeNode& node = Node(index);
   const TreeNode& a = Node(node.child1);
   const TreeNode& b = Node(node.child2);
-  node.box = Aabbd::Union(a.box, b.box);
+  node.box = Aabb::Union(a.box, b.box);
   node.layerBits = a.layerBits | b.layerBits;
   Height(index) = 1 + std::max(Height(node.child1), Height(node.child2));
 }
@@ -228,19 +283,6 @@ int32_t AabbTree::RotateUp(int32_t index, int32_t upper) {
   Refit(index);
   Refit(upper);
   return upper;
-}
-
-AabbTree::Ray AabbTree::MakeRay(Vec2d origin, Vec2d direction, double radius) {
-  // A component this small moves the ray less than a rounding error of any box it can
-  // reach, and its reciprocal could overflow.
-  constexpr double kTiny = 1e-200;
-  constexpr double kHuge = 1e200;
-  auto inverse = [](double d) { return std::fabs(d) < kTiny ? kHuge : 1.0 / d; };
-  Ray ray;
-  ray.origin = origin;
-  ray.inverse = {inverse(direction.x), inverse(direction.y)};
-  ray.radius = radius;
-  return ray;
 }
 
 }  // namespace engine

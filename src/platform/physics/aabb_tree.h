@@ -1,16 +1,23 @@
 #pragma once
-// Dynamic bounding-volume tree: the broadphase of the physics world. Each leaf holds a box,
-// the layer bit of its shape and the caller's item; every inner node holds the union of
-// its children's boxes and layer bits, so a walk skips any subtree that misses the query's
-// box or its layer mask. The tree stays height-balanced under insertion and removal, so a
-// walk's stack depth stays logarithmic in the leaf count.
-#include <algorithm>
-#include <array>
+// The broadphase of the physics world: boxes with the layer bit of their shape and the
+// caller's item, in two parts. Leaves that do not move (level geometry, props, pickups at
+// rest) are frozen into a WideTree whenever the whole is rebuilt; the rest, and every leaf
+// inserted or moved since, live in a dynamic bounding-volume tree that stays height-balanced
+// under insertion and removal. A walk goes through both, skipping any subtree that misses
+// the query's box or its layer mask: each node holds the union of its children's boxes and
+// layer bits.
+//
+// The tree only narrows the candidates down, the caller's exact tests decide, so its boxes
+// are floats rounded outwards from the exact ones: never smaller, and half the memory. Two
+// binary nodes share a cache line.
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "platform/physics/aabbd.h"
+#include "platform/physics/slab_ray.h"
+#include "platform/physics/walk_stack.h"
+#include "platform/physics/wide_tree.h"
 
 namespace engine {
 
@@ -18,29 +25,25 @@ class AabbTree {
  public:
   static constexpr int32_t kNull = -1;
 
-  /// Adds a leaf; returns its proxy id, stable until Remove or Rebuild.
-  int32_t Insert(const Aabbd& box, uint32_t layerBits, int32_t item);
+  /// Adds a leaf; returns its proxy id, stable until Remove. A still leaf is one not
+  /// expected to move: the next rebuild freezes it.
+  int32_t Insert(const Aabbd& box, uint32_t layerBits, int32_t item, bool still);
   void Remove(int32_t proxy);
-  /// Gives a leaf a new box and layer bits (it is taken out and put back in).
-  void Update(int32_t proxy, const Aabbd& box, uint32_t layerBits);
+  /// Gives a leaf a new box, layer bits and stillness (it is taken out and put back in).
+  void Update(int32_t proxy, const Aabbd& box, uint32_t layerBits, bool still);
 
-  const Aabbd& Box(int32_t proxy) const { return nodes_[static_cast<size_t>(proxy)].box; }
   /// Gives a leaf another item.
-  void SetItem(int32_t proxy, int32_t item) { nodes_[static_cast<size_t>(proxy)].child2 = item; }
+  void SetItem(int32_t proxy, int32_t item);
   int LeafCount() const { return leafCount_; }
   /// Leaves inserted or moved since the tree was last built whole.
   int ChangesSinceRebuild() const { return changes_; }
   /// Builds the tree anew from its leaves, top down: tighter than one grown leaf by leaf,
   /// which matters for a level loaded all at once, and laid out depth first so a walk reads
-  /// memory in order. Every leaf gets a new proxy id: see ForEachLeaf.
+  /// memory in order.
   void Rebuild();
-  /// Calls visit(proxy, item) for every leaf.
+  /// Calls visit(proxy, item) for every leaf, in the order of the tree.
   template <typename Visit>
-  void ForEachLeaf(Visit&& visit) const {
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-      if (heights_[i] == 0) visit(static_cast<int32_t>(i), nodes_[i].child2);
-    }
-  }
+  void ForEachLeaf(Visit&& visit) const;
 
   /// Calls visit(item) for every leaf whose box touches `box` and whose layer bits meet
   /// `mask`; visit returns false to stop the walk.
@@ -55,14 +58,20 @@ class AabbTree {
   void RayCast(Vec2d origin, Vec2d direction, double maxT, double radius, uint32_t mask, Visit&& visit) const;
 
  private:
-  // 48 bytes; the heights, needed only when the tree changes, live apart.
-  struct TreeNode {
-    Aabbd box;
+  // 32 bytes; the heights and leaves' proxies, needed only when the tree changes, live apart.
+  struct alignas(32) TreeNode {
+    Aabb box;
     int32_t parent = kNull;  // next free node while on the free list
     int32_t child1 = kNull;  // kNull for a leaf
     int32_t child2 = kNull;  // a leaf's item
     uint32_t layerBits = 0;
     bool IsLeaf() const { return child1 == kNull; }
+  };
+  // Where a proxy's leaf is: a node of the dynamic part, or a slot of the frozen one.
+  struct Proxy {
+    int32_t node = kNull;
+    int32_t frozen = -1;
+    bool still = false;
   };
 
   // A subtree waiting in a ray walk. No member initialisers: the walk stack is left
@@ -72,73 +81,27 @@ class AabbTree {
     double enter;
   };
 
-  // The ray as the walk reads it: 1 / direction, with a huge finite stand-in for a zero
-  // component. A slab the ray runs along is then entered at 0 from inside it, and from
-  // outside only at huge parameters that the other slab never reaches, so the ray misses;
-  // nothing becomes 0 * inf.
-  struct Ray {
-    Vec2d origin;
-    Vec2d inverse;
-    double radius = 0.0;
-  };
-
-  // Walks need a stack one entry deeper than the tree; a balanced tree of any size that
-  // fits in memory stays far below the inline capacity, the vector is only a safety net.
-  template <typename T>
-  class WalkStack {
-   public:
-    void Push(T value) {
-      if (size_ < inline_.size()) {
-        inline_[size_] = value;
-      } else {
-        overflow_.push_back(value);
-      }
-      ++size_;
-    }
-    T Pop() {
-      --size_;
-      if (size_ < inline_.size()) return inline_[size_];
-      T value = overflow_.back();
-      overflow_.pop_back();
-      return value;
-    }
-    bool Empty() const { return size_ == 0; }
-
-   private:
-    std::array<T, 96> inline_;  // uninitialised: only pushed entries are read
-    std::vector<T> overflow_;
-    size_t size_ = 0;
-  };
-
   TreeNode& Node(int32_t index) { return nodes_[static_cast<size_t>(index)]; }
+  const TreeNode& Node(int32_t index) const { return nodes_[static_cast<size_t>(index)]; }
   /// 0 for a leaf, -1 while free.
   int32_t& Height(int32_t index) { return heights_[static_cast<size_t>(index)]; }
-  const TreeNode& Node(int32_t index) const { return nodes_[static_cast<size_t>(index)]; }
+  Proxy& ProxyAt(int32_t proxy) { return proxies_[static_cast<size_t>(proxy)]; }
   int32_t AllocateNode();
   void FreeNode(int32_t index);
+  int32_t AddLeaf(const Aabb& box, uint32_t layerBits, int32_t item, int32_t proxy);
   void InsertLeaf(int32_t leaf);
   void RemoveLeaf(int32_t leaf);
-  int32_t PickSibling(const Aabbd& box) const;
+  int32_t PickSibling(const Aabb& box) const;
   void Refit(int32_t index);
   void RefitUpwards(int32_t index);
   int32_t Balance(int32_t index);
   int32_t RotateUp(int32_t index, int32_t upper);
+  int32_t BuildRange(WideTree::Leaf* first, WideTree::Leaf* last, int32_t parent);
 
-  int32_t BuildRange(TreeNode* first, TreeNode* last, int32_t parent);
-
-  static Ray MakeRay(Vec2d origin, Vec2d direction, double radius);
-  /// Entry parameter of the ray into the box grown by the ray's radius, or a negative value
-  /// when it misses within [0, maxT]. min and max pick each slab's near and far side, so
-  /// the test has no branch on the ray's direction.
-  static double Enter(const Aabbd& box, const Ray& ray, double maxT) {
-    double x1 = (box.min.x - ray.radius - ray.origin.x) * ray.inverse.x;
-    double x2 = (box.max.x + ray.radius - ray.origin.x) * ray.inverse.x;
-    double y1 = (box.min.y - ray.radius - ray.origin.y) * ray.inverse.y;
-    double y2 = (box.max.y + ray.radius - ray.origin.y) * ray.inverse.y;
-    double lo = std::max(std::max(std::min(x1, x2), std::min(y1, y2)), 0.0);
-    double hi = std::min(std::min(std::max(x1, x2), std::max(y1, y2)), maxT);
-    return lo <= hi ? lo : -1.0;
-  }
+  template <typename Visit>
+  bool QueryDynamic(const Aabb& box, uint32_t mask, Visit& visit) const;
+  template <typename Visit>
+  void RayCastDynamic(const SlabRay& ray, double maxT, uint32_t mask, Visit& visit) const;
   /// Asks for the children of a node about to be walked while other work goes on: the walk
   /// reads them next, and in a large tree they are rarely in the nearest caches.
   void PrefetchChildren(const TreeNode& node) const {
@@ -149,25 +112,58 @@ class AabbTree {
 
   std::vector<TreeNode> nodes_;
   std::vector<int32_t> heights_;
+  std::vector<int32_t> proxyOf_;  // a leaf node's proxy
   int32_t root_ = kNull;
   int32_t freeList_ = kNull;
+  std::vector<Proxy> proxies_;
+  std::vector<int32_t> freeProxies_;
+  WideTree frozen_;
   int leafCount_ = 0;
   int changes_ = 0;
-  std::vector<TreeNode> leafScratch_;
+  std::vector<WideTree::Leaf> stillScratch_;
+  std::vector<WideTree::Leaf> movingScratch_;
 };
 
 template <typename Visit>
+void AabbTree::ForEachLeaf(Visit&& visit) const {
+  frozen_.ForEachLeaf([&](int32_t slot) {
+    WideTree::Leaf leaf = frozen_.LeafAt(slot);
+    visit(leaf.proxy, leaf.item);
+  });
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    if (heights_[i] == 0) visit(proxyOf_[i], nodes_[i].child2);
+  }
+}
+
+template <typename Visit>
 void AabbTree::Query(const Aabbd& box, uint32_t mask, Visit&& visit) const {
-  if (root_ == kNull) return;
-  auto touches = [&](const TreeNode& node) { return (node.layerBits & mask) != 0 && node.box.Overlaps(box); };
-  if (!touches(Node(root_))) return;
+  const Aabb near = box.Enclosing();
+  if (frozen_.Query(near, mask, visit)) QueryDynamic(near, mask, visit);
+}
+
+template <typename Visit>
+void AabbTree::RayCast(Vec2d origin, Vec2d direction, double maxT, double radius, uint32_t mask, Visit&& visit) const {
+  if (!(maxT >= 0.0)) return;
+  const SlabRay ray = SlabRay::Make(origin, direction, radius);
+  maxT = frozen_.RayCast(ray, maxT, mask, visit);
+  if (maxT >= 0.0) RayCastDynamic(ray, maxT, mask, visit);
+}
+
+template <typename Visit>
+bool AabbTree::QueryDynamic(const Aabb& box, uint32_t mask, Visit& visit) const {
+  if (root_ == kNull) return true;
+  auto touches = [&](const TreeNode& node) {
+    return (node.layerBits & mask) != 0 && node.box.min.x <= box.max.x && box.min.x <= node.box.max.x &&
+           node.box.min.y <= box.max.y && box.min.y <= node.box.max.y;
+  };
+  if (!touches(Node(root_))) return true;
   // Children are tested before they are pushed: a popped node always touches the box.
   WalkStack<int32_t> stack;
   stack.Push(root_);
   while (!stack.Empty()) {
     const TreeNode& node = Node(stack.Pop());
     if (node.IsLeaf()) {
-      if (!visit(node.child2)) return;
+      if (!visit(node.child2)) return false;
       continue;
     }
     const TreeNode& a = Node(node.child1);
@@ -181,13 +177,13 @@ void AabbTree::Query(const Aabbd& box, uint32_t mask, Visit&& visit) const {
       stack.Push(node.child1);
     }
   }
+  return true;
 }
 
 template <typename Visit>
-void AabbTree::RayCast(Vec2d origin, Vec2d direction, double maxT, double radius, uint32_t mask, Visit&& visit) const {
-  if (root_ == kNull || !(maxT >= 0.0)) return;
-  const Ray ray = MakeRay(origin, direction, radius);
-  double rootEnter = Enter(Node(root_).box, ray, maxT);
+void AabbTree::RayCastDynamic(const SlabRay& ray, double maxT, uint32_t mask, Visit& visit) const {
+  if (root_ == kNull) return;
+  double rootEnter = ray.Enter(Node(root_).box, maxT);
   if (rootEnter < 0.0 || (Node(root_).layerBits & mask) == 0) return;
   WalkStack<Pending> stack;
   stack.Push({root_, rootEnter});
@@ -202,8 +198,8 @@ void AabbTree::RayCast(Vec2d origin, Vec2d direction, double maxT, double radius
     }
     const TreeNode& a = Node(node.child1);
     const TreeNode& b = Node(node.child2);
-    Pending first{node.child1, (a.layerBits & mask) != 0 ? Enter(a.box, ray, maxT) : -1.0};
-    Pending second{node.child2, (b.layerBits & mask) != 0 ? Enter(b.box, ray, maxT) : -1.0};
+    Pending first{node.child1, (a.layerBits & mask) != 0 ? ray.Enter(a.box, maxT) : -1.0};
+    Pending second{node.child2, (b.layerBits & mask) != 0 ? ray.Enter(b.box, maxT) : -1.0};
     if (second.enter >= 0.0 && (first.enter < 0.0 || second.enter < first.enter)) std::swap(first, second);
     if (second.enter >= 0.0) {
       PrefetchChildren(Node(second.node));

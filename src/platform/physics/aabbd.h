@@ -2,7 +2,10 @@
 // Axis-aligned bounding box in world units, in the physics space's double precision (Aabb is
 // its float counterpart for the game). Closed: boxes that only touch overlap.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/physics/aabb.h"
 #include "platform/physics/vec2d.h"
@@ -29,17 +32,28 @@ struct Aabbd {
     return {{min.x - margin, min.y - margin}, {max.x + margin, max.y + margin}};
   }
 
-  /// The smallest float box that holds this one: each side rounded outwards.
+  /// The smallest float box that holds this one: each side rounded outwards. Every query
+  /// rounds its box, so the step to the neighbouring float is taken on the bits instead of
+  /// through a library call.
   Aabb Enclosing() const {
     auto down = [](double v) {
       auto f = static_cast<float>(v);
-      return static_cast<double>(f) > v ? std::nextafter(f, -INFINITY) : f;
+      return static_cast<double>(f) > v ? Step(f, -1) : f;
     };
     auto up = [](double v) {
       auto f = static_cast<float>(v);
-      return static_cast<double>(f) < v ? std::nextafter(f, INFINITY) : f;
+      return static_cast<double>(f) < v ? Step(f, 1) : f;
     };
     return {{down(min.x), down(min.y)}, {up(max.x), up(max.y)}};
+  }
+  /// The next float above (way 1) or below (way -1) a finite or infinite f that is not
+  /// the end it moves to; zero of either sign steps to the smallest subnormal.
+  static float Step(float f, int way) {
+    if (f == 0.0f)
+      return way > 0 ? std::numeric_limits<float>::denorm_min() : -std::numeric_limits<float>::denorm_min();
+    auto bits = std::bit_cast<int32_t>(f);
+    bits += (f > 0.0f) == (way > 0) ? 1 : -1;
+    return std::bit_cast<float>(bits);
   }
 
   static constexpr Aabbd Union(const Aabbd& a, const Aabbd& b) {

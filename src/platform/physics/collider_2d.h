@@ -69,6 +69,7 @@ class Collider2D : public Behaviour {
   Rigidbody2D* body_ = nullptr;
   Transform* parent_ = nullptr;
   int layer_ = 0;
+  bool listens_ = false;  // its object has a behaviour that takes trigger hooks
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_space.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -55,6 +56,8 @@ int32_t PhysicsSpace::CreateShape(ShapeDef def) {
   entry.userData = slot.def.userData;
   entry.shape = index;
   entry.isTrigger = slot.def.isTrigger;
+  slot.listener = -1;
+  Listen(index, slot.def.listens);
   Place(index);
   return index;
 }
@@ -62,6 +65,7 @@ int32_t PhysicsSpace::CreateShape(ShapeDef def) {
 void PhysicsSpace::DestroyShape(int32_t shape) {
   Slot& slot = At(shape);
   assert(slot.alive && "destroying a shape twice");
+  Listen(shape, false);
   tree_.Remove(slot.proxy);
   freeEntries_.push_back(slot.entry);
   EntryOf(shape) = {};
@@ -117,6 +121,28 @@ void PhysicsSpace::SetMotion(int32_t shape, Motion motion, int64_t bodyKey) {
   if (marginChanges) SyncProxy(shape, true);
 }
 
+void PhysicsSpace::SetListens(int32_t shape, bool listens) {
+  At(shape).def.listens = listens;
+  Listen(shape, listens);
+}
+
+// Keeps the shape in the listeners' list exactly while it listens; a leaver's place goes to
+// the list's last shape.
+void PhysicsSpace::Listen(int32_t shape, bool listens) {
+  Slot& slot = At(shape);
+  if (listens == (slot.listener >= 0)) return;
+  if (listens) {
+    slot.listener = static_cast<int32_t>(listeners_.size());
+    listeners_.push_back(shape);
+    return;
+  }
+  int32_t last = listeners_.back();
+  listeners_[static_cast<size_t>(slot.listener)] = last;
+  At(last).listener = slot.listener;
+  listeners_.pop_back();
+  slot.listener = -1;
+}
+
 void PhysicsSpace::Place(int32_t shape) {
   Slot& slot = At(shape);
   PlaceShape(slot.def.geometry, slot.def.placement, slot.world);
@@ -146,14 +172,14 @@ void PhysicsSpace::SyncProxy(int32_t shape, bool force) {
   Aabbd box = moving ? tight.Inflated(slack) : tight;
   uint32_t bit = LayerBit(slot.def.layer);
   if (slot.proxy == AabbTree::kNull) {
-    slot.proxy = tree_.Insert(box, bit, slot.entry);
+    slot.proxy = tree_.Insert(box, bit, slot.entry, !moving);
     slot.held = box;
     return;
   }
   const Aabbd& held = slot.held;
   bool stale = moving ? !held.Contains(tight) : !(held == tight);
   if (force || stale) {
-    tree_.Update(slot.proxy, box, bit);
+    tree_.Update(slot.proxy, box, bit, !moving);
     slot.held = box;
   }
 }
@@ -255,14 +281,33 @@ void PhysicsSpace::CastAll(Vec2d origin, double radius, Vec2d direction, double 
   });
 }
 
+// The entries of the candidates are asked for as the walk finds them and read in batches,
+// so their cache misses overlap each other and the rest of the walk instead of coming one
+// after the other.
+template <typename Each>
+void PhysicsSpace::ForCandidates(const Aabbd& box, uint32_t mask, Each&& each) const {
+  constexpr size_t kBatch = 16;
+  std::array<int32_t, kBatch> batch;  // uninitialised: only the first `count` are read
+  size_t count = 0;
+  auto flush = [&] {
+    for (size_t i = 0; i < count; ++i) each(EntryAt(batch[i]));
+    count = 0;
+  };
+  tree_.Query(box, mask, [&](int32_t index) {
+    __builtin_prefetch(&EntryAt(index));
+    batch[count++] = index;
+    if (count == kBatch) flush();
+    return true;
+  });
+  flush();
+}
+
 template <typename Test>
 void PhysicsSpace::CollectOverlaps(const Aabbd& box, const QueryFilter& filter, Test&& test,
                                    std::vector<int32_t>& shapes) const {
   found_.clear();
-  tree_.Query(box, filter.layerMask, [&](int32_t index) {
-    const Entry& entry = EntryAt(index);
+  ForCandidates(box, filter.layerMask, [&](const Entry& entry) {
     if (Sees(entry, filter) && test(entry)) found_.emplace_back(entry.serial, entry.shape);
-    return true;
   });
   PutInSerialOrder(shapes);
 }
@@ -309,11 +354,9 @@ void PhysicsSpace::PutInSerialOrder(std::vector<int32_t>& shapes) const {
 template <typename Test>
 int32_t PhysicsSpace::FirstOverlap(const Aabbd& box, const QueryFilter& filter, Test&& test) const {
   const Entry* best = nullptr;
-  tree_.Query(box, filter.layerMask, [&](int32_t index) {
-    const Entry& entry = EntryAt(index);
-    if (best && entry.serial > best->serial) return true;
+  ForCandidates(box, filter.layerMask, [&](const Entry& entry) {
+    if (best && entry.serial > best->serial) return;
     if (Sees(entry, filter) && test(entry)) best = &entry;
-    return true;
   });
   return best ? best->shape : -1;
 }
@@ -344,23 +387,25 @@ void PhysicsSpace::OverlapBoxAll(Vec2d center, Vec2d halfExtents, double angle, 
 
 void PhysicsSpace::CollectTriggerPairs(std::vector<ShapePair>& pairs) const {
   pairs.clear();
-  for (size_t i = 0; i < slots_.size(); ++i) {
-    const Slot& s = slots_[i];
-    if (!s.alive || s.def.motion == Motion::None) continue;
-    auto self = static_cast<int32_t>(i);
-    tree_.Query(s.world.bounds, kAllLayerBits, [&](int32_t index) {
-      int32_t j = EntryAt(index).shape;
-      const Slot& t = At(j);
-      if (!s.def.isTrigger && !t.def.isTrigger) return true;
-      if (t.def.bodyKey == s.def.bodyKey) return true;
-      // A pair of two shapes with bodies is found from both sides; the lower serial keeps it.
-      if (t.def.motion != Motion::None && t.def.serial < s.def.serial) return true;
-      if (!OverlapsShape(s.world, t.world)) return true;
-      pairs.push_back(s.def.serial < t.def.serial ? ShapePair{s.def.serial, t.def.serial, self, j}
-                                                  : ShapePair{t.def.serial, s.def.serial, j, self});
-      return true;
-    });
-  }
+  for (int32_t shape : listeners_) PairsOf(shape, pairs);
+}
+
+// Every pair the listening shape makes. Shapes without a body share the key -1, so a pair of
+// different keys has a body on one side at least.
+void PhysicsSpace::PairsOf(int32_t shape, std::vector<ShapePair>& pairs) const {
+  const Slot& s = At(shape);
+  tree_.Query(s.world.bounds, kAllLayerBits, [&](int32_t index) {
+    int32_t other = EntryAt(index).shape;
+    const Slot& t = At(other);
+    if (!s.def.isTrigger && !t.def.isTrigger) return true;
+    if (t.def.bodyKey == s.def.bodyKey) return true;
+    // A pair of two listeners is found from both sides; the lower serial keeps it.
+    if (t.listener >= 0 && t.def.serial < s.def.serial) return true;
+    if (!OverlapsShape(s.world, t.world)) return true;
+    pairs.push_back(s.def.serial < t.def.serial ? ShapePair{s.def.serial, t.def.serial, shape, other}
+                                                : ShapePair{t.def.serial, s.def.serial, other, shape});
+    return true;
+  });
 }
 
 }  // namespace engine

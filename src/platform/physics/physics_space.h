@@ -35,6 +35,9 @@ struct ShapeDef {
   Placementd placement;
   int layer = 0;  // 0..31
   bool isTrigger = false;
+  /// Whether anything hears the trigger pairs of this shape: a pair of two shapes nobody
+  /// listens to is never looked for, so a pile of pickups costs nothing while it lies there.
+  bool listens = false;
   Motion motion = Motion::None;
   /// Shapes of one rigid body share a key and never pair; -1 for none.
   int64_t bodyKey = -1;
@@ -76,6 +79,7 @@ class PhysicsSpace {
   void SetLayer(int32_t shape, int layer);
   void SetTrigger(int32_t shape, bool isTrigger);
   void SetMotion(int32_t shape, Motion motion, int64_t bodyKey);
+  void SetListens(int32_t shape, bool listens);
 
   const WorldShape& Shape(int32_t shape) const { return At(shape).world; }
   const Placementd& PlacementOf(int32_t shape) const { return At(shape).def.placement; }
@@ -99,8 +103,9 @@ class PhysicsSpace {
   void OverlapBoxAll(Vec2d center, Vec2d halfExtents, double angle, const QueryFilter& filter,
                      std::vector<int32_t>& shapes) const;
 
-  /// Every overlapping pair of which one at least is a trigger and one at least has a rigid
-  /// body, never two shapes of one body. Unordered.
+  /// Every overlapping pair of which one at least is a trigger, one at least has a rigid
+  /// body and one at least listens, never two shapes of one body. Unordered. The search
+  /// starts from the listening shapes only, so it costs nothing for the rest.
   void CollectTriggerPairs(std::vector<ShapePair>& pairs) const;
 
   /// Calls visit(shape) for every solid shape touching `box` that does not move with a
@@ -115,15 +120,16 @@ class PhysicsSpace {
     int32_t proxy = AabbTree::kNull;
     int32_t entry = -1;
     WorldShape world;
-    Aabbd held;           // the leaf's box in the tree, kept here so a move need not read the tree to compare
-    bool drifts = false;  // placed anew since it was made: a shape that does not move by itself gets slack
+    Aabbd held;             // the leaf's box in the tree, kept here so a move need not read the tree to compare
+    bool drifts = false;    // placed anew since it was made: a shape that does not move by itself gets slack
+    int32_t listener = -1;  // index in listeners_ while it listens
   };
   // Circles and axis-aligned boxes are tested from their entry alone.
   enum class Plain : uint8_t { None, Circle, Box };
   // What a query reads of each candidate, kept apart from the bulky slots. The tree's items
   // are entry indices, and every rebuild lays the entries out in the order of the tree's
   // leaves, so the candidates of one query sit close together in memory.
-  struct Entry {
+  struct alignas(64) Entry {
     uint64_t serial = 0;
     void* userData = nullptr;
     int32_t shape = -1;
@@ -146,17 +152,22 @@ class PhysicsSpace {
   static bool Sees(const Entry& entry, const QueryFilter& filter) { return filter.includeTriggers || !entry.isTrigger; }
   SpaceHit MakeHit(int32_t shape, Vec2d origin, Vec2d direction, double maxDistance, double distance, Vec2d point,
                    Vec2d normal) const;
+  template <typename Each>
+  void ForCandidates(const Aabbd& box, uint32_t mask, Each&& each) const;
   template <typename Test>
   void CollectOverlaps(const Aabbd& box, const QueryFilter& filter, Test&& test, std::vector<int32_t>& shapes) const;
   template <typename Test>
   int32_t FirstOverlap(const Aabbd& box, const QueryFilter& filter, Test&& test) const;
   void PutInSerialOrder(std::vector<int32_t>& shapes) const;
+  void Listen(int32_t shape, bool listens);
+  void PairsOf(int32_t shape, std::vector<ShapePair>& pairs) const;
 
   std::vector<Slot> slots_;
   std::vector<int32_t> freeSlots_;
   std::vector<Entry> entries_;
   std::vector<int32_t> freeEntries_;
   std::vector<Entry> entryScratch_;
+  std::vector<int32_t> listeners_;  // the shapes that listen, in no order
   // Overlaps found by a walk, with their serials beside them for the sort.
   mutable std::vector<std::pair<uint64_t, int32_t>> found_;
   mutable std::vector<int32_t> rankKeys_;

@@ -103,6 +103,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
   colliders_.push_back(&collider);
   collider.parent_ = collider.transform()->parent();
   collider.layer_ = collider.gameObject()->layer();
+  collider.listens_ = collider.gameObject()->triggerTakers() > 0;
   CheckLayer(collider, collider.layer_);
   Join(collider, {collider.transform(), 0, &collider});
   Attach(collider, FindBody(collider));
@@ -183,6 +184,7 @@ ShapeDef PhysicsWorld::DefOf(Collider2D& collider, ShapeGeometry geometry) const
   if (IsFinite(placement)) def.placement = placement;
   def.layer = LayerIndex(collider.layer_);
   def.isTrigger = collider.isTrigger_;
+  def.listens = collider.listens_;
   def.motion = MotionOf(collider.body_);
   def.bodyKey = collider.body_ ? collider.body_->key_ : -1;
   def.serial = collider.serial_;
@@ -232,6 +234,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::RefreshBodyType(Rigidbody2D& body) {
+  layerChangesSeen_ = kLayersUnseen;
   for (Collider2D* collider : body.colliders_) {
     if (collider->shape_ >= 0) space_.SetMotion(collider->shape_, MotionOf(&body), body.key_);
   }
@@ -248,7 +251,10 @@ void PhysicsWorld::Attach(Collider2D& collider, Rigidbody2D* body) {
   if (collider.body_ == body) return;
   if (collider.body_) std::erase(collider.body_->colliders_, &collider);
   collider.body_ = body;
-  if (body) body->colliders_.push_back(&collider);
+  if (body) {
+    body->colliders_.push_back(&collider);
+    layerChangesSeen_ = kLayersUnseen;
+  }
   Regroup(collider);
   if (collider.shape_ >= 0) space_.SetMotion(collider.shape_, MotionOf(body), body ? body->key_ : -1);
 }
@@ -287,6 +293,13 @@ void PhysicsWorld::SyncLayer(Collider2D& collider) {
   CheckLayer(collider, layer);
   Regroup(collider);
   if (collider.shape_ >= 0) space_.SetLayer(collider.shape_, LayerIndex(layer));
+}
+
+void PhysicsWorld::SyncListening(Collider2D& collider) {
+  bool listens = collider.gameObject()->triggerTakers() > 0;
+  if (listens == collider.listens_) return;
+  collider.listens_ = listens;
+  if (collider.shape_ >= 0) space_.SetListens(collider.shape_, listens);
 }
 
 void PhysicsWorld::SyncPlacement(Collider2D& collider) {
@@ -365,15 +378,24 @@ void PhysicsWorld::SyncGroup(Group& group, uint64_t latest) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  for (Collider2D* collider : colliders_) SyncLayer(*collider);
+  layerChangesSeen_ = GameObject::LayerChanges();
+  for (Collider2D* collider : colliders_) {
+    SyncLayer(*collider);
+    SyncListening(*collider);
+  }
   SyncMoved(kAllLayerBits);
   space_.Optimize();
 }
 
+// A query takes the new layers of the moving bodies' colliders first; while no object's layer
+// changed since they were last taken, a crowd of bodies costs the query nothing here.
 void PhysicsWorld::SyncBeforeQuery(int layerMask) {
-  for (Rigidbody2D* body : bodies_) {
-    if (body->bodyType_ == RigidbodyType2D::Static) continue;
-    for (Collider2D* collider : body->colliders_) SyncLayer(*collider);
+  if (layerChangesSeen_ != GameObject::LayerChanges()) {
+    layerChangesSeen_ = GameObject::LayerChanges();
+    for (Rigidbody2D* body : bodies_) {
+      if (body->bodyType_ == RigidbodyType2D::Static) continue;
+      for (Collider2D* collider : body->colliders_) SyncLayer(*collider);
+    }
   }
   SyncMoved(static_cast<uint32_t>(layerMask));
   space_.Optimize();
@@ -387,8 +409,9 @@ void PhysicsWorld::StepBody(Rigidbody2D& body, float dt) {
   if (body.bodyType_ == RigidbodyType2D::Static) return;
   Vec2 v0 = body.velocity_;
   float w0 = body.angularVelocity_;
-  BodyMass mass = MassOf(body);
   bool dynamic = body.bodyType_ == RigidbodyType2D::Dynamic;
+  // A kinematic body at rest (a pickup waiting in the street) needs no mass.
+  BodyMass mass = dynamic ? MassOf(body) : BodyMass{};
   if (dynamic) {
     body.velocity_ += (gravity_ * body.gravityScale_ + force / mass.mass) * dt;
     if (mass.inertia > 0.0f) body.angularVelocity_ += torque / mass.inertia * Mathf::Rad2Deg * dt;
@@ -401,7 +424,8 @@ void PhysicsWorld::StepBody(Rigidbody2D& body, float dt) {
   if (dynamic) {
     MoveResolved(body, delta, turn, mass.center);
   } else {
-    MoveBody(body, delta, turn, mass.center);
+    Vec2 center = MassOf(body).center;
+    MoveBody(body, delta, turn, center);
   }
 }
 

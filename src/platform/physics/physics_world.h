@@ -101,6 +101,8 @@ class PhysicsWorld final : public EngineService {
   Rigidbody2D* FindBody(const Collider2D& collider) const;
   void Attach(Collider2D& collider, Rigidbody2D* body);
   void SyncLayer(Collider2D& collider);
+  /// Tells the space whether the collider's object now has a behaviour that hears triggers.
+  void SyncListening(Collider2D& collider);
   void SyncPlacement(Collider2D& collider);
   /// Places again the moved colliders a query on these layers could find.
   void SyncMoved(uint32_t layers);
@@ -158,6 +160,10 @@ class PhysicsWorld final : public EngineService {
   // any group is checked, in list order, as a check of every collider would place them.
   // Past the changes Transform keeps, every collider is checked in list order.
   uint64_t parentChangesSeen_ = 0;
+  // GameObject::LayerChanges() when the layers of the moving bodies' colliders were last
+  // taken; kLayersUnseen when a collider joined such a body since.
+  static constexpr uint64_t kLayersUnseen = ~uint64_t{0};
+  uint64_t layerChangesSeen_ = kLayersUnseen;
   std::vector<Collider2D*> reparented_;
   std::vector<SpaceHit> hitScratch_;
   std::vector<int32_t> shapeScratch_;

@@ -4,6 +4,10 @@
 // OnTriggerStay2D / OnTriggerExit2D(other) go to every active and enabled behaviour on
 // each of the two colliders' objects (the older collider's object first).
 //
+// Only pairs someone hears are looked for: one of the two objects at least has a behaviour
+// that takes a trigger hook (enabled or not). A behaviour that brings the first such hook to
+// an object already inside a trigger hears the pair begin at the next step, as a fresh enter.
+//
 // A collider that is disabled, or whose object is deactivated or destroyed, ends its pairs:
 // their exits come with the next fixed step. A collider destroyed before that step cannot
 // wait for it, so its exits are delivered while it is being destroyed, when the other side

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <random>
 #include <vector>
+
+#include "platform/physics/narrow_phase.h"
 
 namespace engine {
 namespace {
@@ -101,6 +104,125 @@ TEST(PhysicsSpaceTest, ACastStartingInShapesHitsTheLowestSerialAmongThemAtDistan
   clear = space.Cast({3.0, 0.0}, 0.0, {1.0, 0.0}, 10.0, layer0);
   EXPECT_EQ(clear.shape, ahead);
   EXPECT_EQ(clear.distance, 1.0);
+}
+
+// The broadphase keeps the shapes that stay put apart from those that move, and a shape
+// passes from one part to the other as it is placed anew or the whole is rebuilt. Through
+// creations, moves, turns, layer changes, removals and rebuilds every query must find what
+// a check of every shape finds.
+TEST(PhysicsSpaceTest, QueriesFindWhatACheckOfEveryShapeFindsThroughMovesRemovalsAndRebuilds) {
+  Scene scene;
+  PhysicsSpace& space = scene.space;
+  std::mt19937 rng(20);
+  std::uniform_real_distribution<double> along(0.0, 40.0);
+  std::uniform_real_distribution<double> size(0.1, 1.5);
+  std::vector<int32_t> alive;
+  std::map<int32_t, int> layerOf;
+  uint64_t serial = 0;
+  auto create = [&] {
+    Vec2d at{along(rng), along(rng) / 4.0};
+    int layer = static_cast<int>(serial % 3);
+    int32_t shape = serial % 2 == 0 ? scene.Box(at, {size(rng), size(rng)}, serial + 1, layer)
+                                    : scene.Circle(at, size(rng), serial + 1, layer);
+    ++serial;
+    alive.push_back(shape);
+    layerOf[shape] = layer;
+  };
+  auto change = [&](int round) {
+    auto pick = static_cast<size_t>(rng() % alive.size());
+    int32_t shape = alive[pick];
+    switch (rng() % 4) {
+      case 0:
+        space.DestroyShape(shape);
+        alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(pick));
+        create();
+        break;
+      case 1:
+        space.SetPlacement(shape, Placementd::Turned({along(rng), along(rng) / 4.0}, 30.0 * round));
+        break;
+      case 2:
+        layerOf[shape] = static_cast<int>(rng() % 3);
+        space.SetLayer(shape, layerOf[shape]);
+        break;
+      default:
+        space.SetPlacement(shape, {space.PlacementOf(shape).position + Vec2d{0.3, 0.0}});
+    }
+  };
+  for (int i = 0; i < 400; ++i) create();
+  space.Optimize();
+  std::vector<int32_t> found;
+  for (int round = 0; round < 12; ++round) {
+    for (int i = 0; i < 40; ++i) change(round);
+    if (round % 3 == 2) space.Optimize();
+    for (int q = 0; q < 60; ++q) {
+      const Vec2d center{along(rng), along(rng) / 4.0};
+      const double radius = size(rng);
+      const Vec2d direction{std::cos(0.1 * q), std::sin(0.1 * q)};
+      const QueryFilter filter{q % 2 == 0 ? kAllLayerBits : LayerBit(q % 3), true};
+      std::vector<uint64_t> touching;
+      int32_t nearest = -1;
+      double nearestAt = INFINITY;
+      for (int32_t shape : alive) {
+        if ((filter.layerMask & LayerBit(layerOf[shape])) == 0) continue;
+        if (OverlapsCircle(space.Shape(shape), center, radius)) touching.push_back(scene.serialOf[shape]);
+        CastHit hit = RayCastShape(space.Shape(shape), center, direction, 20.0);
+        bool nearer =
+            hit.distance < nearestAt || (hit.distance == nearestAt && scene.serialOf[shape] < scene.serialOf[nearest]);
+        if (hit.hit && nearer) {
+          nearest = shape;
+          nearestAt = hit.distance;
+        }
+      }
+      std::sort(touching.begin(), touching.end());
+      space.OverlapCircleAll(center, radius, filter, found);
+      std::vector<uint64_t> serials;
+      for (int32_t shape : found) serials.push_back(scene.serialOf[shape]);
+      EXPECT_EQ(serials, touching) << "round " << round << " query " << q;
+      SpaceHit hit = space.Cast(center, 0.0, direction, 20.0, filter);
+      EXPECT_EQ(hit.shape, nearest) << "round " << round << " query " << q;
+    }
+  }
+}
+
+// A pile of trigger circles, each on a body of its own, nobody listening at first: pairs are
+// found only around the listeners, each pair once however many of its shapes listen.
+TEST(PhysicsSpaceTest, TriggerPairsAreThoseOfTheListenersEachFoundOnce) {
+  constexpr int kPile = 40;
+  Scene scene;
+  PhysicsSpace& space = scene.space;
+  std::vector<int32_t> pile;
+  for (int i = 0; i < kPile; ++i) {
+    ShapeDef def;
+    def.geometry.kind = ShapeKind::Circle;
+    def.geometry.radius = 0.3;
+    def.isTrigger = true;
+    def.motion = Motion::Kinematic;
+    def.bodyKey = i;
+    pile.push_back(scene.Add(std::move(def), {0.01 * i, 0.0}, static_cast<uint64_t>(i + 1), 0));
+  }
+  space.Optimize();
+  std::vector<ShapePair> pairs;
+  auto pairsNaming = [&](int32_t shape) {
+    return std::count_if(pairs.begin(), pairs.end(),
+                         [&](const ShapePair& p) { return p.shapeA == shape || p.shapeB == shape; });
+  };
+  space.CollectTriggerPairs(pairs);
+  EXPECT_TRUE(pairs.empty());
+
+  space.SetListens(pile[3], true);
+  space.SetListens(pile[7], true);
+  space.CollectTriggerPairs(pairs);
+  EXPECT_EQ(pairs.size(), size_t{kPile - 1 + kPile - 2});
+  EXPECT_EQ(pairsNaming(pile[3]), kPile - 1);
+  EXPECT_EQ(pairsNaming(pile[7]), kPile - 1);
+  for (const ShapePair& p : pairs) EXPECT_LT(p.serialA, p.serialB);
+
+  space.DestroyShape(pile[3]);
+  space.SetListens(pile[7], false);
+  space.SetListens(pile[9], true);
+  space.CollectTriggerPairs(pairs);
+  EXPECT_EQ(pairs.size(), size_t{kPile - 2});
+  EXPECT_EQ(pairsNaming(pile[9]), kPile - 2);
 }
 
 }  // namespace

@@ -172,5 +172,25 @@ TEST_F(TriggerTest, AHookEndingAPairMidStepGetsItsExitNextStep) {
   EXPECT_EQ(Take(), (Lines{"zone exit walker", "walker exit zone", "walker stay second zone"}));
 }
 
+// A pile of pickups: kinematic trigger circles on top of each other that nothing on them
+// listens to. The pile pairs only with whoever hears it, and a behaviour that brings the
+// first trigger hook to an object already inside hears the pair begin.
+TEST_F(TriggerTest, APileOfTriggersPairsOnlyWithObjectsThatHear) {
+  for (const char* name : {"coin 1", "coin 2", "coin 3"}) {
+    Circle(name, {6, 0}, 0.3f)->SetIsTrigger(true);
+    GameObject::Find(name)->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  }
+  BoxCollider2D* walker = Walker();
+  Frame();
+  EXPECT_TRUE(Take().empty());
+  MoveTo(walker, {6, 0});
+  Frame();
+  EXPECT_EQ(Take(), (Lines{"walker enter coin 1", "walker enter coin 2", "walker enter coin 3"}));
+  GameObject::Find("coin 2")->AddComponent<TriggerRecorder>();
+  Frame();
+  EXPECT_EQ(Take(), (Lines{"coin 2 enter coin 1", "walker stay coin 1", "coin 2 enter coin 3", "coin 2 stay walker",
+                           "walker stay coin 2", "walker stay coin 3"}));
+}
+
 }  // namespace
 }  // namespace engine
