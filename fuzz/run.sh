@@ -18,6 +18,7 @@ jobs=${2:-1}
 shift $(($# < 2 ? $# : 2))
 build=${EVAC_FUZZ_BUILD:-build/fuzz}
 json_suite=${EVAC_JSON_SUITE:-../shared/data/json-test-suite}
+workers=${EVAC_FUZZ_WORKERS:-1}
 all=(host_message scene template level animation_set sound input_script prefs_store)
 targets=("${@:-${all[@]}}")
 
@@ -73,18 +74,27 @@ run_target() {
                  -artifact_prefix="$out/")
   [[ $name != prefs_store ]] && options+=(-dict="$build/content.dict" -max_len=16384)
   [[ -n ${EVAC_FUZZ_RUNS:-} ]] && options+=(-runs="$EVAC_FUZZ_RUNS")
-  local status=0
-  "$build/fuzz/${name}_fuzzer" "${options[@]}" "$corpus" "$seeds" >"$out/log" 2>&1 || status=$?
+  local status=0 worker pids=()
+  for ((worker = 1; worker <= workers; ++worker)); do
+    "$build/fuzz/${name}_fuzzer" "${options[@]}" "$corpus" "$seeds" >"$out/log$(worker_suffix "$worker")" 2>&1 &
+    pids+=($!)
+  done
+  for worker in "${pids[@]}"; do wait "$worker" || status=$?; done
   local runs
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/log")
+  runs=$(cat "$out"/log* | sed -n 's/^stat::number_of_executed_units: *//p' | awk '{ sum += $1 } END { print sum }')
+  local by=""
+  ((workers > 1)) && by=" over $workers workers"
   if ((status == 0)); then
-    echo "$name: ${runs:-?} inputs in ${seconds}s at most, no crash, corpus $(find "$corpus" -type f | wc -l)"
+    echo "$name: ${runs:-?} inputs$by in ${seconds}s at most, no crash, corpus $(find "$corpus" -type f | wc -l)"
   else
-    echo "$name: FAILED after ${runs:-?} inputs (status $status); see $out/log"
-    grep -m3 -E 'ERROR|SUMMARY|runtime error' "$out/log" || true
+    echo "$name: FAILED after ${runs:-?} inputs$by (status $status); see $out/log*"
+    cat "$out"/log* | grep -m3 -E 'ERROR|SUMMARY|runtime error' || true
     return 1
   fi
 }
+
+# A lone worker writes out/TARGET/log, as a run always has; more write log.1, log.2, ...
+worker_suffix() { ((workers > 1)) && echo ".$1" || true; }
 
 mkdir -p "$build"
 make_dictionary

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   }
 #ifdef EVAC_DESKTOP
   if (!parsed.options.headless) return evacapp::RunDesktop(parsed.options);
-  return evacapp::RunHeadless(parsed.options, evacapp::BakedArt());
+  return evacapp::RunHeadless(parsed.options, evacapp::BakedArtSizes());
 #else
   if (!parsed.options.screenshot.empty()) {
     evacapp::PrintFailure("option --screenshot draws with the desktop app, which this build does not have");

@@ -212,6 +212,10 @@ engine::ImageSource BakedArt() {
   return [](const std::string& name) { return engine::LoadPngImage(EVAC_ART_DIR, name); };
 }
 
+engine::ImageSource BakedArtSizes() {
+  return [](const std::string& name) { return engine::ReadPngSize(EVAC_ART_DIR, name); };
+}
+
 int RunDesktop(const AppOptions& options) {
   return options.screenshot.empty() ? RunWindow(options) : RunScreenshot(options);
 }

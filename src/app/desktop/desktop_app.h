@@ -12,5 +12,7 @@ int RunDesktop(const AppOptions& options);
 
 /// The baked sprite sheets of this build, read with SDL_image.
 engine::ImageSource BakedArt();
+/// The same sheets by their sizes alone, for a run that paints nothing.
+engine::ImageSource BakedArtSizes();
 
 }  // namespace evacapp

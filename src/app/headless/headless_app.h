@@ -7,8 +7,8 @@
 namespace evacapp {
 
 /// Runs the options' frames; returns the process exit code (0 when every frame ran).
-/// images gives the art its pixels (sizes and colours reach the state dump through
-/// sprites); empty, the art shows as placeholders.
+/// images gives the art (its sizes are all a run without a painter needs: frames are
+/// checked against them); empty, the art shows as placeholders.
 int RunHeadless(const AppOptions& options, engine::ImageSource images);
 
 }  // namespace evacapp

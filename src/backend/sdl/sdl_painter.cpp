@@ -64,7 +64,7 @@ void SdlPainter::Paint(const DrawList& list) {
 
 SDL_Texture* SdlPainter::TextureFor(int id) {
   const Texture* texture = textures_.Get(id);
-  if (!texture) return white_;
+  if (!texture || texture->pixels.empty()) return white_;
   Uploaded& entry = uploaded_[id];
   if (entry.version == texture->version && entry.texture) return entry.texture;
   if (entry.texture) SDL_DestroyTexture(entry.texture);

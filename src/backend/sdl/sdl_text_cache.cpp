@@ -46,7 +46,7 @@ SdlTextCache::Run SdlTextCache::Get(const std::string& text, int size, int wrapW
   const int fontSize = std::clamp(size, 1, kMaxFontSize);
   const int wrap = std::max(0, wrapWidth);
   // Looked up by view: a text drawn every frame is copied only when it is first rendered.
-  auto it = runs_.find(std::tuple<std::string_view, int, int, LineAlign>(text, fontSize, wrap, lines));
+  auto it = runs_.find(KeyOrder::View(text, fontSize, wrap, lines));
   if (it == runs_.end()) {
     Key key{text, fontSize, wrap, lines};
     const Run run = Render(key);

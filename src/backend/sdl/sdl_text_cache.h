@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "backend/sdl/font_locator.h"
@@ -47,6 +48,20 @@ class SdlTextCache {
     int lastUsed = 0;
   };
   using Key = std::tuple<std::string, int, int, LineAlign>;
+  /// Orders keys and lookups alike as views, so a lookup by the caller's text copies
+  /// nothing (comparing a tuple of strings with one of views directly is not portable).
+  struct KeyOrder {
+    using is_transparent = void;
+    using View = std::tuple<std::string_view, int, int, LineAlign>;
+    static View Viewed(const Key& key) {
+      return {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)};
+    }
+    static const View& Viewed(const View& view) { return view; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return Viewed(a) < Viewed(b);
+    }
+  };
 
   TTF_Font* FontOfSize(int size);
   Run Render(const Key& key);
@@ -54,7 +69,7 @@ class SdlTextCache {
   SDL_Renderer* renderer_;
   FontChoice font_;
   std::map<int, TTF_Font*> fonts_;
-  std::map<Key, Entry, std::less<>> runs_;
+  std::map<Key, Entry, KeyOrder> runs_;
   int frame_ = 0;
   int renders_ = 0;
 };

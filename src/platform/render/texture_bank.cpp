@@ -3,10 +3,12 @@
 namespace engine {
 namespace {
 
-// A backend reads width * height texels; a short buffer would send it past the end.
-bool HasPixelsForItsSize(const Texture& texture) {
+// A backend reads width * height texels; a short buffer would send it past the end. No
+// pixels at all is an image known by its size only.
+bool PixelsFitItsSize(const Texture& texture) {
   if (texture.width <= 0 || texture.height <= 0) return false;
-  return texture.pixels.size() == static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height) * 4;
+  return texture.pixels.empty() ||
+         texture.pixels.size() == static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height) * 4;
 }
 
 }  // namespace
@@ -34,13 +36,19 @@ int TextureBank::Acquire(const std::string& name) {
   int id = Find(name);
   if (id >= 0 || !source_) return id;
   std::optional<Texture> made = source_(name);
-  if (!made || !HasPixelsForItsSize(*made)) return -1;
+  if (!made || !PixelsFitItsSize(*made)) return -1;
   made->name = name;
   return Put(std::move(*made));
 }
 
 const Texture* TextureBank::Get(int id) const {
   return id >= 0 && id < count() ? &textures_[static_cast<size_t>(id)] : nullptr;
+}
+
+size_t TextureBank::pixelBytes() const {
+  size_t bytes = 0;
+  for (const Texture& texture : textures_) bytes += texture.pixels.size();
+  return bytes;
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 // version moves on.
 //
 // Images come by name from the ImageSource the app or the art pipeline installs; the bank
-// asks it once per name, when a sprite sheet first needs that image.
+// asks it once per name, when a sprite sheet first needs that image. An app that never
+// paints (the headless one) gets images by their size alone: no pixels, nothing decoded.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,8 +19,10 @@ struct Texture {
   std::string name;
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> pixels;  ///< RGBA8, rows top to bottom, straight alpha
-  int version = 0;                   ///< raised on every change of pixels
+  /// RGBA8, rows top to bottom, straight alpha; empty for an image known by its size alone,
+  /// which no painter is given.
+  std::vector<std::uint8_t> pixels;
+  int version = 0;  ///< raised on every change of pixels
 };
 
 /// Makes the pixels of a named image, or nothing when it has no such image.
@@ -28,7 +32,7 @@ class TextureBank {
  public:
   void SetImageSource(ImageSource source) { source_ = std::move(source); }
   /// Id of the named texture, asking the image source for it when the bank has none yet;
-  /// -1 when neither has it or the source's pixels do not fit its size.
+  /// -1 when neither has it, its size is not positive or the source's pixels do not fit it.
   int Acquire(const std::string& name);
   /// Adds (or replaces, keeping the id) the texture of that name; returns its id.
   int Put(Texture texture);
@@ -37,6 +41,8 @@ class TextureBank {
   /// The texture with that id, or nullptr.
   const Texture* Get(int id) const;
   int count() const { return static_cast<int>(textures_.size()); }
+  /// Bytes of pixels the bank holds, all textures together.
+  size_t pixelBytes() const;
 
  private:
   std::vector<Texture> textures_;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "art/sheet_files.h"
 #include "platform/log/log.h"
@@ -49,24 +51,52 @@ TEST(SdlImageSource, LoadsABakedSheetAtItsSvgSizeWithStraightRgbaPixels) {
 #endif
 }
 
+TEST(SdlImageSource, EveryBakedSheetsSizeFromItsHeaderIsTheDecodedSizeWithNoPixels) {
+#ifndef EVAC_ART_DIR
+  GTEST_SKIP() << "sprite sheets are not baked on this build (no rsvg-convert)";
+#else
+  int sheets = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(EVAC_ART_DIR)) {
+    if (entry.path().extension() != ".png") continue;
+    const std::string name = entry.path().stem().string();
+    std::optional<Texture> sized = ReadPngSize(EVAC_ART_DIR, name);
+    std::optional<Texture> decoded = LoadPngImage(EVAC_ART_DIR, name);
+    ASSERT_TRUE(sized && decoded) << name;
+    EXPECT_EQ(sized->name, name);
+    EXPECT_EQ(std::pair(sized->width, sized->height), std::pair(decoded->width, decoded->height)) << name;
+    EXPECT_TRUE(sized->pixels.empty()) << name;
+    ++sheets;
+  }
+  EXPECT_GT(sheets, 10);
+#endif
+}
+
 TEST(SdlImageSource, MissingUnreadableOrEscapingImagesGiveNothingAndOneLine) {
   ScratchDir dir;
   test_support::WriteFile(dir / "Broken.png", "not a png at all");
   test_support::WriteFile(dir / "Truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  // A header with no width: nothing can be made of it, though it starts as a PNG does.
+  test_support::WriteFile(dir / "Empty.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\0\0\0\0\x10", 24));
   struct Case {
     const char* name;
     const char* logged;
   };
   const Case cases[] = {
-      {"Missing", "Missing.png"},     {"Broken", "Broken.png"},
-      {"Truncated", "Truncated.png"}, {"../Broken", "not a plain file name"},
+      {"Missing", "Missing.png"},
+      {"Broken", "Broken.png"},
+      {"Truncated", "Truncated.png"},
+      {"Empty", "Empty.png"},
+      {"../Broken", "not a plain file name"},
       {"", "not a plain file name"},
   };
-  for (const Case& c : cases) {
-    LogCapture log;
-    EXPECT_FALSE(LoadPngImage(dir / "", c.name).has_value()) << c.name;
-    EXPECT_EQ(log.Count(LogLevel::Error), 1u) << c.name;
-    EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+  // Decoded or only sized, a bad image is the same single line.
+  for (auto* read : {&LoadPngImage, &ReadPngSize}) {
+    for (const Case& c : cases) {
+      LogCapture log;
+      EXPECT_FALSE(read(dir / "", c.name).has_value()) << c.name;
+      EXPECT_EQ(log.Count(LogLevel::Error), 1u) << c.name;
+      EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+    }
   }
 }
 
