@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/session/game_session.h"
+#include "bench/quiet_log.h"
 #include "core/game_manager.h"
 #include "enemies/smart_enemy_grounded.h"
 #include "platform/content/content.h"
@@ -33,6 +34,8 @@
 #include "player/player_controller.h"
 
 namespace {
+
+using evacbench::QuietLog;
 
 constexpr float kFrame = 1.0f / 60.0f;
 // Two seconds of play before timing: the first strikes fill the pools (hit splashes, floating
@@ -71,25 +74,6 @@ std::shared_ptr<const engine::Template> GruntTemplate(engine::Content& content, 
   label = "bench/data/Grunt.json";
   return made;
 }
-
-// The headless session has no images, so the sheets warn once each that they show
-// placeholders; those lines are kept off the bench's output. An error line fails the run.
-class QuietLog {
- public:
-  QuietLog() { engine::Log::SetEchoToStderr(false); }
-  ~QuietLog() { engine::Log::SetEchoToStderr(true); }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-  const std::string* FirstError() const {
-    for (const engine::LogLine& line : capture_.Lines()) {
-      if (line.level == engine::LogLevel::Error) return &line.text;
-    }
-    return nullptr;
-  }
-
- private:
-  engine::LogCapture capture_;
-};
 
 // Where enemy i of count stands: by turns right and left of the soldier, evenly farther out,
 // at heights scattered over the street by the golden ratio.

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/session/game_session.h"
+#include "bench/quiet_log.h"
 #include "core/game_manager.h"
 #include "platform/content/content.h"
 #include "platform/content/template_asset.h"
@@ -25,6 +26,8 @@
 #include "player/player_controller.h"
 
 namespace {
+
+using evacbench::QuietLog;
 
 constexpr float kFrame = 1.0f / 60.0f;
 // Two seconds of play before the first figure of memory: the level's pools and caches fill
@@ -37,25 +40,6 @@ constexpr float kPileStart = 4.0f;
 constexpr float kPileLength = 60.0f;
 constexpr float kStreetTop = -0.8f;
 constexpr float kStreetBottom = -3.65f;
-
-// The sheets warn once each that the headless session shows placeholders; those lines are
-// kept off the output. An error line fails the run.
-class QuietLog {
- public:
-  QuietLog() { engine::Log::SetEchoToStderr(false); }
-  ~QuietLog() { engine::Log::SetEchoToStderr(true); }
-  QuietLog(const QuietLog&) = delete;
-  QuietLog& operator=(const QuietLog&) = delete;
-  const std::string* FirstError() const {
-    for (const engine::LogLine& line : capture_.Lines()) {
-      if (line.level == engine::LogLevel::Error) return &line.text;
-    }
-    return nullptr;
-  }
-
- private:
-  engine::LogCapture capture_;
-};
 
 double ResidentMegabytes() {
   long pages = 0;
