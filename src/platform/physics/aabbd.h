@@ -2,9 +2,9 @@
 // Axis-aligned bounding box in world units, in the physics space's double precision (Aabb is
 // its float counterpart for the game). Closed: boxes that only touch overlap.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/physics/aabb.h"
@@ -51,9 +51,12 @@ struct Aabbd {
   static float Step(float f, int way) {
     if (f == 0.0f)
       return way > 0 ? std::numeric_limits<float>::denorm_min() : -std::numeric_limits<float>::denorm_min();
-    auto bits = std::bit_cast<int32_t>(f);
+    // Copied rather than bit_cast: the web build's standard library has no std::bit_cast.
+    int32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
     bits += (f > 0.0f) == (way > 0) ? 1 : -1;
-    return std::bit_cast<float>(bits);
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
   }
 
   static constexpr Aabbd Union(const Aabbd& a, const Aabbd& b) {
