@@ -100,6 +100,32 @@ def coins(x, y, n=3):
     return [("Coin", x + 0.7 * i, y) for i in range(n)]
 
 
+# Pickups of the ninety-second sieges' held stretch: coin rows enough for a rocket strike or
+# two when the screen fills, and a machine gun.
+RUINS_PICKUPS = (coins(0.0, -2.4) + coins(8.0, -1.3)
+    + [("Gun_Shotgun", 4.0, -2.2), ("Ammo", 9.0, -3.0), ("Health", 2.0, -3.3), ("Ammo", 0.5, -1.2),
+     ("Health", 10.5, -1.4)]
+    + coins(5.0, -3.3, 4) + coins(1.0, -1.2, 4) + [("Gun_MachineGun", 6.0, -1.6)])
+
+# Pickups of the bosses' street, cleared and then held at its end.
+BOSS_STREET_PICKUPS = (coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0)
+    + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
+     ("Ammo", 33.0, -1.3), ("Health", 36.0, -3.2), ("Health", 28.0, -1.2)])
+
+# Pickups of the street before a fence at x 27.
+FENCE_PICKUPS = (coins(4.0, -2.0) + coins(14.0, -1.4) + coins(21.0, -3.0)
+    + [("Ammo", 17.0, -2.0), ("Gun_MachineGun", 22.0, -3.2), ("Health", 24.5, -1.2), ("Ammo", 20.0, -1.4)])
+
+# Pickups of the short sieges' stretch by the helicopter at x 4.
+SHEDS_PICKUPS = (coins(0.0, -1.4) + coins(5.0, -2.9) + coins(9.0, -1.3)
+    + [("Ammo", 1.5, -2.0), ("Health", 6.0, -1.2), ("Gun_MachineGun", 9.0, -3.0), ("Health", 2.5, -3.2)])
+
+# Pickups of the long street of four held stretches.
+LONG_STREET_PICKUPS = (coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0) + coins(42.0, -1.8)
+    + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
+     ("Ammo", 33.0, -1.3), ("Health", 36.0, -1.4)])
+
+
 LEVELS = [
     # 1: the first walk to the helicopter, Grunts only, one at a time and then from behind.
     dict(
@@ -260,11 +286,7 @@ LEVELS = [
                     start=True, lock=(1.0, 17.0), wait=1.0),
         ],
         props=[("Explosive", 3.0, -1.4), ("Explosive", 11.0, -3.2), ("Explosive", 11.5, -1.3), ("Wood", 7.0, -3.3)],
-        # coin rows enough for a rocket strike or two when the screen fills, and a machine gun
-        pickups=coins(0.0, -2.4) + coins(8.0, -1.3)
-        + [("Gun_Shotgun", 4.0, -2.2), ("Ammo", 9.0, -3.0), ("Health", 2.0, -3.3), ("Ammo", 0.5, -1.2),
-           ("Health", 10.5, -1.4)]
-        + coins(5.0, -3.3, 4) + coins(1.0, -1.2, 4) + [("Gun_MachineGun", 6.0, -1.6)],
+        pickups=RUINS_PICKUPS,
         helicopter=9.5,
     ),
     # 10: the Warlord before the helicopter: clear the street, then hold the last stretch
@@ -284,9 +306,7 @@ LEVELS = [
         ],
         props=[("Explosive", 8.0, -1.4), ("Explosive", 18.0, -3.0), ("Explosive", 29.0, -1.6),
                ("Explosive", 39.0, -2.2), ("Explosive", 39.5, -3.0), ("Wood", 21.0, -1.3)],
-        pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0)
-        + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
-           ("Ammo", 33.0, -1.3), ("Health", 36.0, -3.2), ("Health", 28.0, -1.2)],
+        pickups=BOSS_STREET_PICKUPS,
         helicopter=47.0,
     ),
     # World 2, the industrial zone: Gunners and Hazmats on every street, the heavies in pairs,
@@ -341,8 +361,7 @@ LEVELS = [
                     group("R", "Runner Grunt", 5, wait=2.0, rate=(0.8, 1.5), hp=0.25), lock=(6.0, 8.0)),
         ],
         props=[("GasCylinder", 29.0, -1.6), ("GasCylinder", 29.3, -3.0), ("Wood", 12.0, -2.8)],
-        pickups=coins(4.0, -2.0) + coins(14.0, -1.4) + coins(21.0, -3.0)
-        + [("Ammo", 17.0, -2.0), ("Gun_MachineGun", 22.0, -3.2), ("Health", 24.5, -1.2), ("Ammo", 20.0, -1.4)],
+        pickups=FENCE_PICKUPS,
         helicopter=46.0,
     ),
     # 14: seventy-five seconds among the sheds, from every side and out of the ground.
@@ -363,8 +382,7 @@ LEVELS = [
                     start=True, wait=1.0),
         ],
         props=[("GasCylinder", 8.5, -1.6), ("Explosive", -4.0, -3.0), ("Wood", 3.0, -3.2)],
-        pickups=coins(0.0, -1.4) + coins(5.0, -2.9) + coins(9.0, -1.3)
-        + [("Ammo", 1.5, -2.0), ("Health", 6.0, -1.2), ("Gun_MachineGun", 9.0, -3.0), ("Health", 2.5, -3.2)],
+        pickups=SHEDS_PICKUPS,
         helicopter=4.0,
     ),
     # 15: two Brutes side by side behind the steam: the gas cylinders are where they walk.
@@ -421,8 +439,7 @@ LEVELS = [
                     group("R", "Brute Bloater", 2, wait=2.0), lock=(6.0, 8.0)),
         ],
         props=[("GasCylinder", 29.0, -1.6), ("GasCylinder", 29.3, -3.0), ("GasCylinder", 31.0, -2.2), ("Wood", 12.0, -2.8)],
-        pickups=coins(4.0, -2.0) + coins(14.0, -1.4) + coins(21.0, -3.0)
-        + [("Ammo", 17.0, -2.0), ("Gun_MachineGun", 22.0, -3.2), ("Health", 24.5, -1.2), ("Ammo", 20.0, -1.4)],
+        pickups=FENCE_PICKUPS,
         helicopter=46.0,
     ),
     # 18: the long street of the plant, four held stretches, every kind tougher and harder hitting.
@@ -442,9 +459,7 @@ LEVELS = [
         ],
         props=[("GasCylinder", 8.0, -1.4), ("GasCylinder", 18.0, -3.0), ("GasCylinder", 29.0, -1.6),
                ("Explosive", 38.0, -2.2), ("Wood", 21.0, -1.3), ("Wood", 35.0, -3.2)],
-        pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0) + coins(42.0, -1.8)
-        + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
-           ("Ammo", 33.0, -1.3), ("Health", 36.0, -1.4)],
+        pickups=LONG_STREET_PICKUPS,
         helicopter=47.0,
     ),
     # 19: ninety seconds in the boiler yard, the last siege before the plant's giant.
@@ -466,10 +481,7 @@ LEVELS = [
                     start=True, lock=(1.0, 17.0), wait=1.0),
         ],
         props=[("GasCylinder", 3.0, -1.4), ("GasCylinder", 11.0, -3.2), ("Explosive", 11.5, -1.3), ("Wood", 7.0, -3.3)],
-        pickups=coins(0.0, -2.4) + coins(8.0, -1.3)
-        + [("Gun_Shotgun", 4.0, -2.2), ("Ammo", 9.0, -3.0), ("Health", 2.0, -3.3), ("Ammo", 0.5, -1.2),
-           ("Health", 10.5, -1.4)]
-        + coins(5.0, -3.3, 4) + coins(1.0, -1.2, 4) + [("Gun_MachineGun", 6.0, -1.6)],
+        pickups=RUINS_PICKUPS,
         helicopter=9.5,
     ),
     # 20: the plant's giant before the helicopter, his escort first and Gunners after him.
@@ -488,9 +500,7 @@ LEVELS = [
         ],
         props=[("GasCylinder", 18.0, -3.0), ("GasCylinder", 29.0, -1.6),
                ("GasCylinder", 39.0, -2.2), ("GasCylinder", 39.5, -3.0), ("Wood", 21.0, -1.3)],
-        pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0)
-        + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
-           ("Ammo", 33.0, -1.3), ("Health", 36.0, -3.2), ("Health", 28.0, -1.2)],
+        pickups=BOSS_STREET_PICKUPS,
         helicopter=47.0,
     ),
     # World 3, the harbour: the mixes of world 2 at half as much health again, faster and
@@ -570,8 +580,7 @@ LEVELS = [
                     start=True, wait=1.0),
         ],
         props=[("Explosive", 8.5, -1.6), ("Explosive", -4.0, -3.0), ("CargoCrate", 3.0, -3.2), ("CargoCrate", 10.0, -2.6)],
-        pickups=coins(0.0, -1.4) + coins(5.0, -2.9) + coins(9.0, -1.3)
-        + [("Ammo", 1.5, -2.0), ("Health", 6.0, -1.2), ("Gun_MachineGun", 9.0, -3.0), ("Health", 2.5, -3.2)],
+        pickups=SHEDS_PICKUPS,
         helicopter=4.0,
     ),
     # 25: the crane yard, held three times, Brutes in pairs among the Gunners.
@@ -634,8 +643,7 @@ LEVELS = [
                     group("R", "Brute Bloater", 2, wait=2.0, rate=(2.0, 3.0)), lock=(6.0, 8.0)),
         ],
         props=[("Explosive", 29.0, -1.6), ("Explosive", 29.3, -3.0), ("Explosive", 31.0, -2.2), ("CargoCrate", 12.0, -2.8)],
-        pickups=coins(4.0, -2.0) + coins(14.0, -1.4) + coins(21.0, -3.0)
-        + [("Ammo", 17.0, -2.0), ("Gun_MachineGun", 22.0, -3.2), ("Health", 24.5, -1.2), ("Ammo", 20.0, -1.4)],
+        pickups=FENCE_PICKUPS,
         helicopter=46.0,
     ),
     # 28: ninety seconds on the pier with nowhere to go, every kind at once.
@@ -657,10 +665,7 @@ LEVELS = [
                     start=True, lock=(1.0, 17.0), wait=1.0),
         ],
         props=[("Explosive", 3.0, -1.4), ("Explosive", 11.0, -3.2), ("Explosive", 11.5, -1.3), ("CargoCrate", 7.0, -3.3)],
-        pickups=coins(0.0, -2.4) + coins(8.0, -1.3)
-        + [("Gun_Shotgun", 4.0, -2.2), ("Ammo", 9.0, -3.0), ("Health", 2.0, -3.3), ("Ammo", 0.5, -1.2),
-           ("Health", 10.5, -1.4)]
-        + coins(5.0, -3.3, 4) + coins(1.0, -1.2, 4) + [("Gun_MachineGun", 6.0, -1.6)],
+        pickups=RUINS_PICKUPS,
         helicopter=9.5,
     ),
     # 29: the harbour's main road, four held stretches, the heavies in every one.
@@ -681,9 +686,7 @@ LEVELS = [
         ],
         props=[("Explosive", 8.0, -1.4), ("Explosive", 18.0, -3.0), ("Explosive", 29.0, -1.6),
                ("Explosive", 38.0, -2.2), ("CargoCrate", 21.0, -1.3), ("CargoCrate", 35.0, -3.2)],
-        pickups=coins(2.0, -2.2) + coins(15.0, -1.3) + coins(26.0, -3.0) + coins(42.0, -1.8)
-        + [("Gun_Shotgun", 5.0, -3.0), ("Ammo", 10.0, -2.0), ("Health", 22.0, -2.8), ("Gun_MachineGun", 31.0, -2.2),
-           ("Ammo", 33.0, -1.3), ("Health", 36.0, -1.4)],
+        pickups=LONG_STREET_PICKUPS,
         helicopter=47.0,
     ),
     # 30: the harbour's chief on his own quay, his escort before him; he shoots from afar, so
